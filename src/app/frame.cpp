@@ -1,0 +1,147 @@
+#include "app/frame.h"
+
+#include "app/state.h"
+#include "color/colorspace.h"
+#include "render/line.h"
+#include "render/optsolid.h"
+#include "render/project.h"
+#include "render/rgbsolid.h"
+#include "render/text.h"
+#include "render/zbuffer.h"
+#include "solid/optcompute.h"
+
+#include <GL/freeglut.h>
+
+#include <cstdio>
+
+namespace {
+
+const double axis_grey = 0.005;
+const double legend_grey = 0.6;
+const double bright_grey = 0.8;
+
+const char* const legend[6] = {
+    "[W/S]:wireframe/surface", "[1]: sRGB", "[2]: P3-D65", "[3]: Adobe RGB", "[4]: Rec. 2020",
+    "[5]: Optimal solid",
+};
+
+void grey(double level) { glColor4f(level, level, level, 0.0); }
+
+void axis(double X, double Y, double Z)
+{
+    int ix, iy;
+    proj(X, Y, Z, ix, iy);
+    gline(ixc, iyc, ix, iy);
+}
+
+void glyph_x()
+{
+    int cx, cy;
+    proj(1.1, 0, 0, cx, cy);
+    gline(cx - 3, cy - 4, cx + 3, cy + 4);
+    gline(cx + 3, cy - 4, cx - 3, cy + 4);
+}
+
+void glyph_y()
+{
+    int cx, cy;
+    proj(0, 1.1, 0, cx, cy);
+    gline(cx - 3, cy - 4, cx, cy);
+    gline(cx + 3, cy - 4, cx, cy);
+    gline(cx, cy, cx, cy + 4);
+}
+
+void glyph_z()
+{
+    int cx, cy;
+    proj(0, 0, 1.1, cx, cy);
+    gline(cx - 3, cy - 4, cx + 3, cy - 4);
+    gline(cx + 3, cy - 4, cx - 3, cy + 4);
+    gline(cx - 3, cy + 4, cx + 3, cy + 4);
+}
+
+// Axes, glyphs and legend: what the waiting screen and the normal frame share.
+void preamble()
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    grey(axis_grey);
+    draw_axes();
+    draw_glyphs();
+    grey(legend_grey);
+    draw_legend();
+}
+
+} // namespace
+
+void draw_axes()
+{
+    axis(1, 0, 0);
+    axis(0, 0, 1);
+    axis(0, 1, 0);
+}
+
+void draw_glyphs()
+{
+    glyph_x();
+    glyph_y();
+    glyph_z();
+}
+
+void draw_yaxis()
+{
+    grey(axis_grey);
+    axis(0, 1, 0);
+    glyph_y();
+}
+
+void draw_legend()
+{
+    for (int row = 0; row < 6; row++) render_string(0, 15 + 15 * row, legend[row]);
+}
+
+void format_theta(char* buf, int degrees) { std::sprintf(buf, "theta=%3d\xB0", degrees); }
+
+void format_phi(char* buf, int degrees) { std::sprintf(buf, "phi  =%3d\xB0", degrees); }
+
+void display()
+{
+    if (go != 1) return;
+
+    if (kj == 0) {
+        preamble();
+        grey(bright_grey);
+        render_string(0, 135, "Wait a moment...");
+        glFlush();
+        optcompute();
+    }
+    kj = 1;
+
+    preamble();
+    grey(bright_grey);
+    render_string(0, 30 + 15 * (model - 1), legend[model]);
+    char buf[16];
+    format_theta(buf, ith);
+    render_string(0, 120, buf);
+    format_phi(buf, iph);
+    render_string(0, 135, buf);
+
+    if (surface == 1) {
+        ngrid = 200;
+        dgrid = 0.005;
+    } else {
+        ngrid = 10;
+        dgrid = 0.1;
+    }
+    setmatrix();
+    zclear();
+    if (model == 5) {
+        optsolid();
+        if (cp + sp < 0) draw_yaxis();
+    } else {
+        rgbsolid(ngrid, dgrid);
+    }
+    glFlush();
+
+    glutIdleFunc(nullptr);
+    go = 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The display callback: composes one frame on request.
+
+void display();
+
+// The three axes from the origin pixel, in the order X, Z, Y.
+void draw_axes();
+// The letter glyphs around proj of the points 1.1 along each axis, X, Y, Z.
+void draw_glyphs();
+// The Y axis and its glyph again, over an optimal solid that hides them.
+void draw_yaxis();
+// Legend rows 15 to 90, in the current colour.
+void draw_legend();
+
+// Readout texts; buf must hold at least 16 bytes.
+void format_theta(char* buf, int degrees);
+void format_phi(char* buf, int degrees);

@@ -1,0 +1,67 @@
+#include "render/optsolid.h"
+
+#include "app/state.h"
+#include "color/colorspace.h"
+#include "render/project.h"
+#include "render/zbuffer.h"
+#include "solid/optcompute.h"
+
+#include <GL/gl.h>
+
+#include <cstdlib>
+
+double ikk[21];
+
+namespace {
+
+using Curves = double[nlevel][801];
+
+struct CurveFamily {
+    Curves *x, *y, *z;
+};
+
+const CurveFamily curve_families[6] = {
+    {&kjx1, &kjy1, &kjz1}, {&kjx2, &kjy2, &kjz2}, {&kjx3, &kjy3, &kjz3},
+    {&kjx4, &kjy4, &kjz4}, {&kjx5, &kjy5, &kjz5}, {&kjx6, &kjy6, &kjz6},
+};
+
+void curve(const CurveFamily& f, int i)
+{
+    const double* X = (*f.x)[i];
+    const double* Y = (*f.y)[i];
+    const double* Z = (*f.z)[i];
+    int px = 0, py = 0;
+    for (int j = 0; j < 801; j++) {
+        int r, g, b, x, y;
+        rgb(X[j], Y[j], Z[j], r, g, b);
+        proj(X[j], Y[j], Z[j], x, y);
+        double d = getz(X[j], Y[j], Z[j]);
+        zplot(x, y, d, r, g, b);
+        // A dot halfway to a close previous point closes small gaps along the curve.
+        if (j > 0 && std::abs(x - px) <= 4 && std::abs(y - py) <= 4)
+            zplot((px + x) / 2, (py + y) / 2, d, r, g, b);
+        px = x;
+        py = y;
+    }
+}
+
+} // namespace
+
+void optsolid()
+{
+    ikk[0] = 5;
+    for (int n = 1; n < 20; n++) ikk[n] = 15 * n;
+    ikk[20] = 295;
+
+    int last = surface != 0 ? 300 : 20;
+    glPointSize(1.0);
+    glBegin(GL_POINTS);
+    for (int pair = 0; pair < 3; pair++) {
+        for (int n = 0; n <= last; n++) {
+            int i = surface != 0 ? n : (int)ikk[n];
+            curve(curve_families[2 * pair], i);
+            curve(curve_families[2 * pair + 1], i);
+        }
+    }
+    glEnd();
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Depth buffer and the depth-tested point plot.
+
+constexpr int canvas_w = 800;
+constexpr int canvas_h = 600;
+
+// depth toward the viewer per pixel, larger is nearer; [column][row], cell column * 600 + row
+extern double zbuf[canvas_w * canvas_h];
+
+// Every cell back to -1000.0, farther than anything drawn.
+void zclear();
+// Inside an open GL_POINTS batch: plot (ix, iy) in colour (r, g, b)/255 if d is nearer than the cell.
+void zplot(int ix, int iy, double d, int r, int g, int b);

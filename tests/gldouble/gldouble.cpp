@@ -1,0 +1,209 @@
+#include "gldouble.h"
+
+#include <GL/freeglut.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace gld {
+
+namespace {
+State state_storage;
+
+const char* const names[] = {
+    "glClearColor", "glClear", "glOrtho", "glViewport", "glLoadIdentity", "glPointSize", "glBegin",
+    "glEnd", "glColor4f", "glVertex2i", "glRasterPos2i", "glutBitmapCharacter", "glFlush", "glFinish",
+    "glutInitWindowPosition", "glutInitWindowSize", "glutInit", "glutInitDisplayMode",
+    "glutCreateWindow", "glutDisplayFunc", "glutReshapeFunc", "glutKeyboardFunc", "glutSpecialFunc",
+    "glutIdleFunc", "glutMainLoop", "glutPostRedisplay",
+};
+static_assert(sizeof(names) / sizeof(names[0]) == (int)Op::Count_);
+
+void rec(Op op, double a0 = 0, double a1 = 0, double a2 = 0, double a3 = 0, double a4 = 0,
+         double a5 = 0, void* fn = nullptr)
+{
+    state_storage.counts[(int)op]++;
+    if (state_storage.recording) state_storage.calls.push_back({op, {a0, a1, a2, a3, a4, a5}, fn});
+}
+} // namespace
+
+State& st = state_storage;
+
+const char* name(Op op) { return names[(int)op]; }
+
+bool operator==(const Call& x, const Call& y)
+{
+    return x.op == y.op && std::memcmp(x.a, y.a, sizeof x.a) == 0 && x.fn == y.fn;
+}
+
+std::string describe(const Call& c)
+{
+    char buf[256];
+    std::snprintf(buf, sizeof buf, "%s(%.17g, %.17g, %.17g, %.17g, %.17g, %.17g; %p)", name(c.op), c.a[0],
+                  c.a[1], c.a[2], c.a[3], c.a[4], c.a[5], c.fn);
+    return buf;
+}
+
+void reset()
+{
+    st.calls.clear();
+    std::memset(st.counts, 0, sizeof st.counts);
+    std::memset(st.canvas, 0, sizeof st.canvas);
+    st.texts.clear();
+    st.begun = -1;
+}
+
+std::uint64_t count(Op op) { return st.counts[(int)op]; }
+
+std::uint8_t to8(float f)
+{
+    if (!(f > 0.0f)) return 0;
+    if (f >= 1.0f) return 255;
+    return (std::uint8_t)std::lrint(f * 255.0f);
+}
+
+bool write_ppm(const std::string& path, const Rgb (&img)[H][W])
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    std::fprintf(f, "P6\n%d %d\n255\n", W, H);
+    bool ok = std::fwrite(img, 3, (size_t)W * H, f) == (size_t)W * H;
+    return std::fclose(f) == 0 && ok;
+}
+
+} // namespace gld
+
+using gld::Op;
+using gld::st;
+
+extern "C" {
+
+void* glutBitmap9By15 = nullptr;
+
+void glClearColor(GLclampf r, GLclampf g, GLclampf b, GLclampf a)
+{
+    gld::rec(Op::ClearColor, r, g, b, a);
+    st.clear[0] = r;
+    st.clear[1] = g;
+    st.clear[2] = b;
+    st.clear[3] = a;
+}
+
+void glClear(GLbitfield mask)
+{
+    gld::rec(Op::Clear, mask);
+    if (mask & GL_COLOR_BUFFER_BIT) {
+        gld::Rgb c{gld::to8(st.clear[0]), gld::to8(st.clear[1]), gld::to8(st.clear[2])};
+        for (auto& row : st.canvas)
+            for (auto& px : row) px = c;
+        st.texts.clear();
+    }
+}
+
+void glOrtho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f)
+{
+    gld::rec(Op::Ortho, l, r, b, t, n, f);
+}
+void glViewport(GLint x, GLint y, GLsizei w, GLsizei h) { gld::rec(Op::Viewport, x, y, w, h); }
+void glLoadIdentity() { gld::rec(Op::LoadIdentity); }
+void glPointSize(GLfloat s) { gld::rec(Op::PointSize, s); }
+
+void glBegin(GLenum mode)
+{
+    if (st.begun != -1) {
+        std::fprintf(stderr, "gldouble: glBegin inside a batch\n");
+        std::abort();
+    }
+    gld::rec(Op::Begin, mode);
+    st.begun = (int)mode;
+}
+
+void glEnd()
+{
+    if (st.begun == -1) {
+        std::fprintf(stderr, "gldouble: glEnd outside a batch\n");
+        std::abort();
+    }
+    gld::rec(Op::End);
+    st.begun = -1;
+}
+
+void glColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
+{
+    gld::rec(Op::Color4f, r, g, b, a);
+    st.colour[0] = r;
+    st.colour[1] = g;
+    st.colour[2] = b;
+    st.colour[3] = a;
+}
+
+void glVertex2i(GLint x, GLint y)
+{
+    gld::rec(Op::Vertex2i, x, y);
+    if (st.begun != GL_POINTS) {
+        std::fprintf(stderr, "gldouble: glVertex2i outside a GL_POINTS batch\n");
+        std::abort();
+    }
+    if (x >= 0 && x < gld::W && y >= 0 && y < gld::H)
+        st.canvas[y][x] = {gld::to8(st.colour[0]), gld::to8(st.colour[1]), gld::to8(st.colour[2])};
+}
+
+void glRasterPos2i(GLint x, GLint y)
+{
+    gld::rec(Op::RasterPos2i, x, y);
+    gld::Rgb c{gld::to8(st.colour[0]), gld::to8(st.colour[1]), gld::to8(st.colour[2])};
+    st.texts.push_back({x, y, "", c});
+}
+
+void glFlush() { gld::rec(Op::Flush); }
+void glFinish() { gld::rec(Op::Finish); }
+
+void glutBitmapCharacter(void* font, int character)
+{
+    gld::rec(Op::BitmapCharacter, character, 0, 0, 0, 0, 0, font);
+    if (!st.texts.empty()) st.texts.back().s.push_back((char)character);
+}
+
+void glutInitWindowPosition(int x, int y) { gld::rec(Op::InitWindowPosition, x, y); }
+void glutInitWindowSize(int w, int h) { gld::rec(Op::InitWindowSize, w, h); }
+void glutInit(int* argc, char** argv) { gld::rec(Op::Init, *argc, 0, 0, 0, 0, 0, argv); }
+void glutInitDisplayMode(unsigned int mode) { gld::rec(Op::InitDisplayMode, mode); }
+
+int glutCreateWindow(const char* title)
+{
+    gld::rec(Op::CreateWindow);
+    st.title = title;
+    return 1;
+}
+
+void glutDisplayFunc(void (*f)())
+{
+    gld::rec(Op::DisplayFunc, 0, 0, 0, 0, 0, 0, (void*)f);
+    st.display = f;
+}
+void glutReshapeFunc(void (*f)(int, int))
+{
+    gld::rec(Op::ReshapeFunc, 0, 0, 0, 0, 0, 0, (void*)f);
+    st.reshape = f;
+}
+void glutKeyboardFunc(void (*f)(unsigned char, int, int))
+{
+    gld::rec(Op::KeyboardFunc, 0, 0, 0, 0, 0, 0, (void*)f);
+    st.keyboard = f;
+}
+void glutSpecialFunc(void (*f)(int, int, int))
+{
+    gld::rec(Op::SpecialFunc, 0, 0, 0, 0, 0, 0, (void*)f);
+    st.special = f;
+}
+void glutIdleFunc(void (*f)())
+{
+    gld::rec(Op::IdleFunc, 0, 0, 0, 0, 0, 0, (void*)f);
+    st.idle = f;
+}
+void glutMainLoop() { gld::rec(Op::MainLoop); }
+void glutPostRedisplay() { gld::rec(Op::PostRedisplay); }
+
+} // extern "C"

@@ -1,0 +1,77 @@
+#pragma once
+// A recording stand-in for the GL and freeglut entry points the viewer calls.
+// It keeps the call stream and plots every vertex of a GL_POINTS batch into an
+// 800 x 600 memory canvas, with colours converted to 8 bits as GL converts them.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gld {
+
+enum class Op : std::uint8_t {
+    ClearColor, Clear, Ortho, Viewport, LoadIdentity, PointSize, Begin, End, Color4f, Vertex2i,
+    RasterPos2i, BitmapCharacter, Flush, Finish,
+    InitWindowPosition, InitWindowSize, Init, InitDisplayMode, CreateWindow,
+    DisplayFunc, ReshapeFunc, KeyboardFunc, SpecialFunc, IdleFunc, MainLoop, PostRedisplay,
+    Count_
+};
+
+const char* name(Op op);
+
+// One call: its operation and its arguments as doubles (ints and floats convert exactly);
+// a callback registration keeps the function pointer in fn.
+struct Call {
+    Op op;
+    double a[6];
+    void* fn;
+};
+bool operator==(const Call& x, const Call& y);
+std::string describe(const Call& c);
+
+constexpr int W = 800;
+constexpr int H = 600;
+
+struct Rgb {
+    std::uint8_t r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+// A string drawn with the bitmap font: where, what and in which 8-bit grey.
+struct Text {
+    int x, y;
+    std::string s;
+    Rgb colour;
+};
+
+struct State {
+    bool recording = true;            // keep every call in `calls`
+    std::vector<Call> calls;          // the call stream since the last reset
+    std::uint64_t counts[(int)Op::Count_] = {};
+    Rgb canvas[H][W];                 // [row][column]
+    std::vector<Text> texts;          // bitmap strings since the last clear
+    float colour[4] = {1, 1, 1, 1};   // current colour
+    float clear[4] = {0, 0, 0, 0};    // clear colour
+    int begun = -1;                   // primitive of the open batch, -1 outside one
+    bool in_text = false;
+    void (*display)() = nullptr;
+    void (*reshape)(int, int) = nullptr;
+    void (*keyboard)(unsigned char, int, int) = nullptr;
+    void (*special)(int, int, int) = nullptr;
+    void (*idle)() = nullptr;
+    std::string title;
+};
+
+extern State& st;
+
+// Forgets calls, counts and texts and fills the canvas with black; callbacks stay.
+void reset();
+std::uint64_t count(Op op);
+
+// 8-bit value of a colour component, as GL writes it to an 8-bit channel.
+std::uint8_t to8(float f);
+
+// Canvas as binary PPM.
+bool write_ppm(const std::string& path, const Rgb (&img)[H][W]);
+
+} // namespace gld

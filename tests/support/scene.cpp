@@ -1,0 +1,78 @@
+#include "scene.h"
+
+#include "app/frame.h"
+#include "app/state.h"
+#include "color/refwhite.h"
+#include "color/spectra.h"
+#include "solid/optcompute.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace scene {
+
+void startup()
+{
+    ith = 55;
+    iph = 45;
+    model = 1;
+    surface = 0;
+    th = deg2rad(ith);
+    ph = deg2rad(iph);
+    ct = std::cos(th);
+    st = std::sin(th);
+    cp = std::cos(ph);
+    sp = std::sin(ph);
+    nmax = 81;
+    nmax10 = 801;
+    interp();
+    refwhite();
+    go = 1;
+}
+
+void solid()
+{
+    static bool done = false;
+    if (!done) {
+        startup();
+        optcompute();
+        done = true;
+    }
+    kj = 1;
+}
+
+void view(int theta, int phi)
+{
+    ith = theta;
+    th = deg2rad(ith);
+    ct = std::cos(th);
+    st = std::sin(th);
+    iph = phi;
+    ph = deg2rad(iph);
+    cp = std::cos(ph);
+    sp = std::sin(ph);
+}
+
+void frame()
+{
+    gld::reset();
+    go = 1;
+    display();
+}
+
+std::string first_difference(const gld::Rgb (&expected)[gld::H][gld::W], const gld::Rgb (&actual)[gld::H][gld::W])
+{
+    for (int y = 0; y < gld::H; y++)
+        for (int x = 0; x < gld::W; x++) {
+            const gld::Rgb &e = expected[y][x], &a = actual[y][x];
+            if (!(e == a)) {
+                char buf[160];
+                std::snprintf(buf, sizeof buf, "first differing pixel (%d, %d): expected %d,%d,%d actual %d,%d,%d", x,
+                              y, e.r, e.g, e.b, a.r, a.g, a.b);
+                return buf;
+            }
+        }
+    return "";
+}
+
+} // namespace scene

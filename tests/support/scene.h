@@ -1,0 +1,23 @@
+#pragma once
+// Test helpers: the viewer's start-up state and frames drawn on the recording double.
+
+#include "gldouble.h"
+
+#include <string>
+
+namespace scene {
+
+// The state main() leaves before the event loop: theta 55, phi 45, sRGB, wireframe, a frame due,
+// spectral tables resampled and the reference white computed. The optimal solid is not computed.
+void startup();
+// The optimal solid computed once per process; afterwards kj = 1.
+void solid();
+// Sets theta and phi in whole degrees as the arrow keys do.
+void view(int theta, int phi);
+// Requests and draws one frame on a fresh double canvas.
+void frame();
+
+// First differing pixel of two canvases, named with both values; empty if they agree.
+std::string first_difference(const gld::Rgb (&expected)[gld::H][gld::W], const gld::Rgb (&actual)[gld::H][gld::W]);
+
+} // namespace scene
