@@ -10,7 +10,8 @@
 namespace gld {
 
 namespace {
-State state_storage;
+// Never destroyed, so a handler at exit can still read the calls.
+State& state_storage = *new State;
 
 const char* const names[] = {
     "glClearColor", "glClear", "glOrtho", "glViewport", "glLoadIdentity", "glPointSize", "glBegin",

@@ -2,6 +2,7 @@
 
 #include "app/frame.h"
 #include "app/state.h"
+#include "app/window.h"
 #include "color/refwhite.h"
 #include "color/spectra.h"
 #include "solid/optcompute.h"
@@ -27,6 +28,7 @@ void startup()
     nmax10 = 801;
     interp();
     refwhite();
+    init();
     go = 1;
 }
 

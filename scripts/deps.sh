@@ -1,0 +1,28 @@
+# Sourced by run.sh, test.sh and bench.sh: installs the Debian packages that are missing.
+# As root it runs apt-get itself; otherwise through sudo when there is one; otherwise it
+# prints the exact command and stops.
+
+ensure_packages() {
+    local missing=()
+    local p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    echo "Installing missing packages: ${missing[*]}" >&2
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo="sudo"
+        else
+            echo "Please run as root: apt-get update && apt-get install -y ${missing[*]}" >&2
+            exit 1
+        fi
+    fi
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# What building the viewer needs, and the software rasteriser that draws into any X display.
+BUILD_PACKAGES=(cmake ninja-build g++ freeglut3-dev libgl1-mesa-dri)
