@@ -7,6 +7,7 @@
 #include "color/spectra.h"
 #include "solid/optcompute.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -74,6 +75,19 @@ std::string first_difference(const gld::Rgb (&expected)[gld::H][gld::W], const g
                 return buf;
             }
         }
+    return "";
+}
+
+std::string first_call_difference(const std::vector<gld::Call>& expected, const std::vector<gld::Call>& actual)
+{
+    size_t n = std::min(expected.size(), actual.size());
+    for (size_t i = 0; i < n; i++)
+        if (!(expected[i] == actual[i]))
+            return "call " + std::to_string(i) + ": expected " + gld::describe(expected[i]) + ", actual " +
+                   gld::describe(actual[i]);
+    if (expected.size() != actual.size())
+        return "lengths differ: expected " + std::to_string(expected.size()) + " calls, actual " +
+               std::to_string(actual.size());
     return "";
 }
 
