@@ -10,26 +10,26 @@
 
 // Each array (just under 2 MB) starts on a 2 MB boundary so that the kernel can back it with
 // one huge page: the first call then takes a few dozen page faults instead of some 8500.
-#define HUGE alignas(2097152)
-HUGE double kjx1[nlevel][801];
-HUGE double kjy1[nlevel][801];
-HUGE double kjz1[nlevel][801];
-HUGE double kjx2[nlevel][801];
-HUGE double kjy2[nlevel][801];
-HUGE double kjz2[nlevel][801];
-HUGE double kjx3[nlevel][801];
-HUGE double kjy3[nlevel][801];
-HUGE double kjz3[nlevel][801];
-HUGE double kjx4[nlevel][801];
-HUGE double kjy4[nlevel][801];
-HUGE double kjz4[nlevel][801];
-HUGE double kjx5[nlevel][801];
-HUGE double kjy5[nlevel][801];
-HUGE double kjz5[nlevel][801];
-HUGE double kjx6[nlevel][801];
-HUGE double kjy6[nlevel][801];
-HUGE double kjz6[nlevel][801];
-#undef HUGE
+#define KJALIGN alignas(2097152)
+KJALIGN double kjx1[nlevel][801];
+KJALIGN double kjy1[nlevel][801];
+KJALIGN double kjz1[nlevel][801];
+KJALIGN double kjx2[nlevel][801];
+KJALIGN double kjy2[nlevel][801];
+KJALIGN double kjz2[nlevel][801];
+KJALIGN double kjx3[nlevel][801];
+KJALIGN double kjy3[nlevel][801];
+KJALIGN double kjz3[nlevel][801];
+KJALIGN double kjx4[nlevel][801];
+KJALIGN double kjy4[nlevel][801];
+KJALIGN double kjz4[nlevel][801];
+KJALIGN double kjx5[nlevel][801];
+KJALIGN double kjy5[nlevel][801];
+KJALIGN double kjz5[nlevel][801];
+KJALIGN double kjx6[nlevel][801];
+KJALIGN double kjy6[nlevel][801];
+KJALIGN double kjz6[nlevel][801];
+#undef KJALIGN
 
 namespace {
 
