@@ -1,0 +1,31 @@
+/* Preloaded into the viewer by the window tests: counts glFlush calls and keeps the count,
+   in decimal, at the start of the file named by FRAMECOUNT_FILE. The first frame flushes
+   twice (waiting screen, then the normal frame), every later frame once. */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+static void (*real_flush)(void);
+static long flushes;
+static int fd = -1;
+
+void glFlush(void)
+{
+    if (!real_flush) real_flush = (void (*)(void))dlsym(RTLD_NEXT, "glFlush");
+    if (real_flush) real_flush();
+    flushes++;
+    if (fd < 0) {
+        const char* path = getenv("FRAMECOUNT_FILE");
+        if (path) fd = open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    }
+    if (fd >= 0) {
+        char buf[32];
+        int n = snprintf(buf, sizeof buf, "%ld\n", flushes);
+        if (pwrite(fd, buf, (size_t)n, 0) != n) {
+            /* the test then times out waiting for this frame */
+        }
+    }
+}

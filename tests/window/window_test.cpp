@@ -1,0 +1,460 @@
+// The real program in a real window: its pixels against the memory canvas of the same state,
+// its frames counted through a preloaded glFlush, its keys sent through XTest.
+
+// gtest before Xlib, whose macros (None, Bool) would break its headers.
+#include <gtest/gtest.h>
+
+#include "xharness.h"
+
+#include "app/state.h"
+#include "scene.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <tuple>
+
+namespace {
+
+using xh::Key;
+using xh::Viewer;
+
+const char* const help = "Gamut in the XYZ space\n"
+                         "[1]: sRGB\n"
+                         "[2]: P3-D65\n"
+                         "[3]: Adobe RGB\n"
+                         "[4]: Rec. 2020\n"
+                         "[5]: Optimal solid\n"
+                         "[arrows]: change viewpoint\n"
+                         "[W/S]: wireframe / surface model\n"
+                         "[ESC]: close the window\n";
+
+const gld::Rgb clear_grey{80, 80, 80}; // 0.3125 in 8 bits
+
+// What is shown: the solid, wireframe or surface, and the view in whole degrees.
+struct Look {
+    int model = 1, surface = 0, theta = 55, phi = 45;
+    auto operator<=>(const Look&) const = default;
+};
+
+std::string str(const Look& l)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, "model%d_%s_theta%d_phi%d", l.model, l.surface ? "surface" : "wire", l.theta,
+                  l.phi);
+    return b;
+}
+
+struct Expected {
+    std::vector<gld::Rgb> canvas; // [row][column]
+    std::vector<gld::Text> texts;
+};
+
+// The frame the double draws for the same state, once per look and process.
+const Expected& expected(const Look& l)
+{
+    static std::map<Look, Expected> cache;
+    auto it = cache.find(l);
+    if (it != cache.end()) return it->second;
+    scene::solid();
+    model = l.model;
+    surface = l.surface;
+    scene::view(l.theta, l.phi);
+    gld::st.recording = false;
+    scene::frame();
+    Expected e;
+    e.canvas.assign(&gld::st.canvas[0][0], &gld::st.canvas[0][0] + gld::W * gld::H);
+    e.texts = gld::st.texts;
+    return cache[l] = std::move(e);
+}
+
+// The pixels a bitmap string may cover: the 9 x 15 font's cells, 9 columns each, from 11 rows
+// above the baseline to 3 below it (the glyphs seen on the window use rows -10 to +3).
+struct Box {
+    int x0, y0, x1, y1; // inclusive
+    bool has(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+Box box(const gld::Text& t) { return {t.x, t.y - 11, t.x + 9 * (int)t.s.size() - 1, t.y + 3}; }
+
+struct Canvas {
+    gld::Rgb px[gld::H][gld::W];
+};
+std::unique_ptr<Canvas> to_canvas(const std::vector<gld::Rgb>& px, int w)
+{
+    auto c = std::make_unique<Canvas>();
+    for (int y = 0; y < gld::H; y++)
+        for (int x = 0; x < gld::W; x++) c->px[y][x] = px[(size_t)y * w + x];
+    return c;
+}
+
+std::string rgb(const gld::Rgb& c)
+{
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+
+// Empty if the window shows the expected frame: every pixel equal, except that inside a
+// string's box the string's grey is also allowed; every string has left some of its grey;
+// beyond the 800 x 600 canvas only the clear colour.
+std::string difference(const Expected& e, const xh::Image& a)
+{
+    if (a.w < gld::W || a.h < gld::H) return "window image missing or too small";
+    std::vector<Box> boxes;
+    for (const gld::Text& t : e.texts) boxes.push_back(box(t));
+    for (int y = 0; y < gld::H; y++)
+        for (int x = 0; x < gld::W; x++) {
+            const gld::Rgb &want = e.canvas[(size_t)y * gld::W + x], &got = a.at(x, y);
+            if (got == want) continue;
+            bool text = false;
+            for (size_t i = 0; i < boxes.size() && !text; i++) text = boxes[i].has(x, y) && got == e.texts[i].colour;
+            if (!text)
+                return "first differing pixel (" + std::to_string(x) + ", " + std::to_string(y) + "): expected " +
+                       rgb(want) + " actual " + rgb(got);
+        }
+    for (size_t i = 0; i < e.texts.size(); i++) {
+        const gld::Text& t = e.texts[i];
+        bool covered = false; // drawn again later at the same place, in another grey
+        for (size_t j = i + 1; j < e.texts.size(); j++) covered |= e.texts[j].x == t.x && e.texts[j].y == t.y;
+        if (covered || t.s.empty()) continue;
+        int n = 0;
+        for (int y = std::max(0, boxes[i].y0); y <= boxes[i].y1; y++)
+            for (int x = std::max(0, boxes[i].x0); x <= boxes[i].x1; x++) n += a.at(x, y) == t.colour;
+        if (n < 2 * (int)t.s.size()) return "text \"" + t.s + "\" at row " + std::to_string(t.y) + " is missing";
+    }
+    for (int y = 0; y < a.h; y++)
+        for (int x = 0; x < a.w; x++)
+            if ((x >= gld::W || y >= gld::H) && !(a.at(x, y) == clear_grey))
+                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") beyond the canvas is " +
+                       rgb(a.at(x, y)) + ", not the clear colour";
+    return "";
+}
+
+// Waits until the window shows the look; on failure names the first differing pixel and
+// leaves both pictures in the failures directory.
+void expect_shows(const Viewer& v, const Look& l, int timeout_ms = 3000, int w = gld::W, int h = gld::H)
+{
+    const Expected& e = expected(l);
+    long busy = std::count_if(e.canvas.begin(), e.canvas.end(), [](const gld::Rgb& c) { return !(c == clear_grey); });
+    ASSERT_GT(busy, 1000) << "the expected canvas of " << str(l) << " is nearly blank";
+    double end = xh::now_ms() + timeout_ms;
+    xh::Image img;
+    std::string diff;
+    do {
+        img = v.grab(w, h);
+        diff = difference(e, img);
+        if (diff.empty()) return;
+        xh::sleep_ms(20);
+    } while (xh::now_ms() < end);
+    std::string dir = FAILURE_DIR;
+    mkdir(dir.c_str(), 0755);
+    std::string stem = dir + "/" + str(l);
+    gld::write_ppm(stem + "_expected.ppm", to_canvas(e.canvas, gld::W)->px);
+    if (img.w >= gld::W && img.h >= gld::H) gld::write_ppm(stem + "_actual.ppm", to_canvas(img.px, img.w)->px);
+    ADD_FAILURE() << str(l) << ": " << diff << " (pictures in " << stem << "_*.ppm)";
+}
+
+std::vector<Key> times(int n, Key k) { return std::vector<Key>((size_t)n, k); }
+std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+std::vector<Key> keys(const char* typed)
+{
+    std::vector<Key> out;
+    for (const char* c = typed; *c; c++) out.push_back(xh::key(*c));
+    return out;
+}
+const Key up{XK_Up}, down{XK_Down}, left{XK_Left}, right{XK_Right};
+
+// Starts the viewer and waits for its first frame: the waiting screen and the normal frame.
+std::unique_ptr<Viewer> launch(const std::vector<std::string>& env = {})
+{
+    auto v = std::make_unique<Viewer>(env);
+    EXPECT_TRUE(v->find_window()) << "no viewable window titled \"Gamuts in the XYZ space\"; stderr: " << v->err();
+    EXPECT_EQ(v->wait_flushes(2), 2) << "the first frame flushes twice";
+    return v;
+}
+
+void expect_no_frame(const Viewer& v, long flushes, const char* after)
+{
+    xh::settle();
+    EXPECT_EQ(v.flushes(), flushes) << "a frame was drawn after " << after;
+}
+
+TEST(Window, StartsWithHelpTitleGeometryAndTheSrgbWireframe)
+{
+    auto v = launch();
+    ASSERT_NE(v->window(), 0u);
+    EXPECT_EQ(v->err(), help);
+
+    Display* d = xh::dpy();
+    int rx = -1, ry = -1;
+    Window child;
+    XTranslateCoordinates(d, v->window(), DefaultRootWindow(d), 0, 0, &rx, &ry, &child);
+    EXPECT_EQ(rx, 100);
+    EXPECT_EQ(ry, 100);
+    XWindowAttributes a;
+    ASSERT_TRUE(XGetWindowAttributes(d, v->window(), &a));
+    EXPECT_EQ(a.width, 800);
+    EXPECT_EQ(a.height, 600);
+
+    expect_shows(*v, Look{});
+    // The axes end, and the glyphs sit, where the first view puts them, in grey 0.005 (the
+    // origin itself lies under the solid's black corner).
+    xh::Image img = v->grab();
+    const gld::Rgb axis{1, 1, 1};
+    for (auto [x, y] : {std::pair{621, 381}, {480, 136}, {339, 381}, {636, 389}, {480, 120}, {324, 389}})
+        EXPECT_EQ(img.at(x, y), axis) << "(" << x << ", " << y << ") is " << rgb(img.at(x, y));
+    EXPECT_EQ(img.at(790, 590), clear_grey);
+    EXPECT_EQ(v->flushes(), 2);
+}
+
+TEST(Window, MovingResizingAndCoveringDrawNothingAndTheNextFrameFillsTheTopLeft)
+{
+    auto v = launch();
+    Display* d = xh::dpy();
+    Window w = v->window();
+    XMoveWindow(d, w, 400, 300);
+    expect_no_frame(*v, 2, "a move");
+    XMoveWindow(d, w, 100, 100);
+    for (auto [cw, ch] : {std::pair{300, 200}, {1600, 1000}, {800, 600}}) {
+        XResizeWindow(d, w, cw, ch);
+        expect_no_frame(*v, 2, ("a resize to " + std::to_string(cw) + "x" + std::to_string(ch)).c_str());
+    }
+    Window cover = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1200, 900, 0, 0, 0xffffff);
+    XMapRaised(d, cover);
+    expect_no_frame(*v, 2, "covering");
+    XDestroyWindow(d, cover);
+    expect_no_frame(*v, 2, "uncovering");
+
+    // Enlarged, the next frame is drawn one unit per pixel in the top-left 800 x 600
+    // and the rest of the window is cleared.
+    XResizeWindow(d, w, 1600, 1000);
+    expect_no_frame(*v, 2, "a resize to 1600x1000");
+    v->send(left);
+    EXPECT_EQ(v->wait_flushes(3), 3);
+    expect_shows(*v, Look{1, 0, 55, 46}, 3000, 1600, 1000);
+    expect_no_frame(*v, 3, "one key");
+}
+
+// One run through the solids and views; each step's keys, the look they lead to, and how
+// many frames they draw (-1: several keys, any number of frames, judged by the last).
+struct Step {
+    const char* what;
+    std::vector<Key> keys;
+    Look look;
+    int frames;
+};
+
+TEST(Window, SolidsAndViewsMatchTheMemoryCanvasAndKeysThatChangeNothingDrawNothing)
+{
+    const std::vector<Step> steps = {
+        {"P3-D65", keys("2"), {2, 0, 55, 45}, 1},
+        {"Adobe RGB", keys("3"), {3, 0, 55, 45}, 1},
+        {"Rec. 2020", keys("4"), {4, 0, 55, 45}, 1},
+        {"surface", keys("s"), {4, 1, 55, 45}, 1},
+        {"nothing new", keys("sS4x0 ") + std::vector<Key>{{XK_F1}, {XK_Home}, {XK_Tab}}, {4, 1, 55, 45}, 0},
+        {"wireframe", keys("W"), {4, 0, 55, 45}, 1},
+        {"sRGB", keys("1"), {1, 0, 55, 45}, 1},
+        {"theta up to 90", times(35, up), {1, 0, 90, 45}, -1},
+        {"up at 90, w, 1", std::vector<Key>{up} + keys("w1"), {1, 0, 90, 45}, 0},
+        {"theta down to 0", times(90, down), {1, 0, 0, 45}, -1},
+        {"down at 0", {down}, {1, 0, 0, 45}, 0},
+        {"solid partly off the canvas", times(34, up) + times(176, left), {1, 0, 34, 221}, -1},
+        {"optimal solid, Y axis drawn over it", keys("5"), {5, 0, 34, 221}, 1},
+        {"optimal solid surface", keys("S"), {5, 1, 34, 221}, 1},
+        {"optimal solid at phi 315", keys("w") + times(94, left), {5, 0, 34, 315}, -1},
+        {"optimal solid surface at phi 315", keys("s"), {5, 1, 34, 315}, 1},
+        {"optimal solid at phi 316, Y axis not redrawn", keys("w") + std::vector<Key>{left}, {5, 0, 34, 316}, -1},
+    };
+    auto v = launch();
+    expect_shows(*v, Look{});
+    long flushes = 2;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        v->send(s.keys);
+        if (s.frames == 0) {
+            expect_no_frame(*v, flushes, s.what);
+            expect_shows(*v, s.look, 0);
+            continue;
+        }
+        if (s.frames == 1) {
+            EXPECT_EQ(v->wait_flushes(flushes + 1), flushes + 1);
+            expect_shows(*v, s.look);
+            EXPECT_EQ(v->flushes(), flushes + 1);
+        } else {
+            expect_shows(*v, s.look, 20000);
+            xh::settle(100);
+            EXPECT_GT(v->flushes(), flushes);
+        }
+        flushes = v->flushes();
+    }
+    v->send(xh::key('q'));
+    int status = v->wait_exit(5000);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+class Quit : public ::testing::TestWithParam<char> {};
+
+// Also with a frame requested by the key before it and not yet drawn.
+TEST_P(Quit, EndsAtOnceWithStatusZeroAfterAStateChangingKey)
+{
+    auto v = launch();
+    v->send(std::vector<Key>{right, xh::key(GetParam())});
+    int status = v->wait_exit(5000);
+    ASSERT_NE(status, -1) << "still running";
+    EXPECT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(v->err(), help) << "standard error to its end";
+}
+INSTANTIATE_TEST_SUITE_P(Window, Quit, ::testing::Values('\x1b', 'q', 'Q'), [](const auto& info) {
+    return std::string(info.param == 27 ? "Escape" : info.param == 'q' ? "q" : "ShiftQ");
+});
+
+TEST(Window, ClosedByTheWindowSystemEndsWithoutACrash)
+{
+    auto v = launch();
+    Display* d = xh::dpy();
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = v->window();
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, v->window(), False, NoEventMask, &e);
+    XSync(d, False);
+    int status = v->wait_exit(5000);
+    ASSERT_NE(status, -1) << "still running";
+    EXPECT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(v->err(), help);
+}
+
+class NoDisplay : public ::testing::TestWithParam<std::string> {};
+
+// Without a display the help is written, then freeglut's own error, and the program ends.
+TEST_P(NoDisplay, WritesTheHelpThenFreeglutsErrorAndExitsNonZeroWithinASecond)
+{
+    double start = xh::now_ms();
+    Viewer v({GetParam()}, false);
+    int status = v.wait_exit(1000);
+    ASSERT_NE(status, -1) << "still running after a second";
+    EXPECT_LT(xh::now_ms() - start, 1000);
+    EXPECT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    const std::string& err = v.err();
+    ASSERT_EQ(err.substr(0, std::strlen(help)), help);
+    std::string rest = err.substr(std::strlen(help));
+    EXPECT_NE(rest.find("freeglut"), std::string::npos) << rest;
+    EXPECT_EQ(rest.find("Sanitizer"), std::string::npos) << rest;
+    EXPECT_EQ(v.flushes(), 0);
+}
+INSTANTIATE_TEST_SUITE_P(Window, NoDisplay, ::testing::Values("DISPLAY", "DISPLAY=:4711"),
+                         [](const auto& info) { return std::string(info.param == "DISPLAY" ? "Unset" : "Absent"); });
+
+// The key rules applied to a look, as the viewer applies them.
+bool apply(Look& l, const Key& k)
+{
+    Look before = l;
+    switch (k.sym) {
+    case XK_1: case XK_2: case XK_3: case XK_4: case XK_5: l.model = (int)(k.sym - XK_0); break;
+    case XK_s: l.surface = 1; break;
+    case XK_w: l.surface = 0; break;
+    case XK_Up: l.theta = std::min(90, l.theta + 1); break;
+    case XK_Down: l.theta = std::max(0, l.theta - 1); break;
+    case XK_Left: l.phi = (l.phi + 1) % 360; break;
+    case XK_Right: l.phi = (l.phi + 359) % 360; break;
+    default: break;
+    }
+    return !(l == before);
+}
+
+TEST(Window, KeyStormLeavesTheViewerAliveWithoutGrowthShowingTheFinalState)
+{
+    std::vector<Key> handled = keys("12345sSwW") + std::vector<Key>{up, down, left, right};
+    std::vector<Key> unhandled = keys("06789 aBzZeEtTpPmM");
+    for (KeySym s : {XK_Return, XK_Tab, XK_Prior, XK_Next, XK_Home, XK_End, XK_Insert}) unhandled.push_back({s});
+    for (int f = 0; f < 12; f++) unhandled.push_back({(KeySym)(XK_F1 + f)});
+
+    // A seeded mix, with runs of arrows that push theta past both ends and phi round both ways.
+    std::mt19937 rng(20240601);
+    std::vector<Key> storm;
+    const Key runs[] = {up, down, left, right};
+    while (storm.size() < 2000) {
+        unsigned r = rng() % 100;
+        if (r < 2) {
+            Key k = runs[rng() % 4];
+            storm = storm + times(60 + (int)(rng() % 120), k);
+        } else if (r < 70) {
+            storm.push_back(handled[rng() % handled.size()]);
+        } else {
+            storm.push_back(unhandled[rng() % unhandled.size()]);
+        }
+    }
+    Look l;
+    std::set<std::string> seen;
+    for (const Key& k : storm) {
+        int th = l.theta, ph = l.phi;
+        apply(l, k);
+        if (k.sym == XK_Up && th == 90) seen.insert("theta past 90");
+        if (k.sym == XK_Down && th == 0) seen.insert("theta past 0");
+        if (k.sym == XK_Left && ph == 359) seen.insert("phi past 359");
+        if (k.sym == XK_Right && ph == 0) seen.insert("phi past 0");
+    }
+    ASSERT_EQ(seen.size(), 4u) << "the storm does not reach every limit";
+    const Look last = l;
+
+    // The GL rasteriser keeps memory of its own once it has drawn each kind of frame. Mesa's
+    // threaded rasteriser (llvmpipe) bins every point and its resident size swings by tens of
+    // megabytes from frame to frame; the simple one (softpipe) draws the same pixels and holds
+    // still. Xlib keeps the memory of its event queue at its longest, about 1 MB for a storm
+    // that piles up behind a frame. The mark is the peak after one frame of each solid in each
+    // density and a storm of keys that change nothing queued behind a surface frame; no storm
+    // may push the resident size beyond it.
+    auto v = launch({"GALLIUM_DRIVER=softpipe"});
+    long n = 2;
+    for (const char* k : {"s", "2", "3", "4", "5", "w", "4", "3", "2", "1"}) {
+        v->send(keys(k));
+        ASSERT_EQ(v->wait_flushes(++n), n);
+    }
+    std::vector<Key> idle_storm = keys("s");
+    while (idle_storm.size() <= storm.size()) idle_storm.push_back(unhandled[rng() % unhandled.size()]);
+    v->send(idle_storm);
+    ASSERT_EQ(v->wait_flushes(++n), n);
+    xh::settle(300);
+    v->send(keys("w"));
+    ASSERT_EQ(v->wait_flushes(++n), n);
+    xh::settle(100);
+    long peak = v->rss_kb("VmHWM:");
+    ASSERT_GT(peak, 0);
+    // In bursts, so that keys also arrive while frames are being drawn.
+    for (size_t i = 0; i < storm.size(); i += 50) {
+        v->send(std::vector<Key>(storm.begin() + (long)i, storm.begin() + (long)std::min(i + 50, storm.size())));
+        xh::sleep_ms(5);
+    }
+    expect_shows(*v, last, 60000);
+    EXPECT_EQ(v->wait_exit(0), -1) << "the viewer has ended";
+    EXPECT_LE(v->rss_kb() - peak, 1024) << "resident memory grew beyond its peak of " << peak << " kB";
+
+    // Still responsive: one more key, one more frame.
+    xh::settle(100);
+    n = v->flushes();
+    Look next = last;
+    apply(next, left);
+    v->send(left);
+    EXPECT_EQ(v->wait_flushes(n + 1), n + 1);
+    expect_shows(*v, next);
+    EXPECT_EQ(v->err(), help);
+}
+
+} // namespace

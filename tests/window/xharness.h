@@ -1,0 +1,79 @@
+#pragma once
+// The viewer under a private virtual X display: start it, count its frames, read its
+// standard error, grab its window's pixels and send it keys.
+
+#include "gldouble.h"
+
+#include <X11/Xlib.h>
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace xh {
+
+// The virtual display of this test process: started once, shared by every test.
+Display* dpy();
+const std::string& display_name();
+
+// Pixels read back from a window, 8 bits per channel, [row][column].
+struct Image {
+    int w = 0, h = 0;
+    std::vector<gld::Rgb> px;
+    const gld::Rgb& at(int x, int y) const { return px[(size_t)y * w + x]; }
+};
+
+// Milliseconds since an arbitrary start.
+double now_ms();
+void sleep_ms(int ms);
+
+// A key as XTest sends it: the keysym, with Shift held around it if shift is set.
+struct Key {
+    KeySym sym;
+    bool shift = false;
+};
+Key key(char c); // '1', 'q', 'Q', 'S', ... as typed
+
+class Viewer {
+public:
+    // Starts the viewer with the given environment changes ("NAME=value", or "NAME" to unset).
+    explicit Viewer(const std::vector<std::string>& env = {}, bool with_display = true);
+    ~Viewer();
+    Viewer(const Viewer&) = delete;
+    Viewer& operator=(const Viewer&) = delete;
+
+    pid_t pid() const { return pid_; }
+    Window window() const { return win_; }
+
+    // Waits (up to timeout_ms) for the top-level window with the viewer's title to be viewable.
+    bool find_window(int timeout_ms = 20000);
+    // glFlush calls so far.
+    long flushes() const;
+    // Waits until at least n flushes have happened; returns the count then (or at timeout).
+    long wait_flushes(long n, int timeout_ms = 20000) const;
+    // What the viewer has written to standard error so far; reads to end of file once it has exited.
+    const std::string& err();
+    // Exit status as waitpid reports it, or -1 if it has not ended within timeout_ms.
+    int wait_exit(int timeout_ms);
+    // Resident set size in kB (or its peak, with "VmHWM:").
+    long rss_kb(const char* field = "VmRSS:") const;
+
+    Image grab(int w = gld::W, int h = gld::H) const;
+    void send(const std::vector<Key>& keys) const;
+    void send(Key k) const { send(std::vector<Key>{k}); }
+
+private:
+    pid_t pid_ = -1;
+    int err_fd_ = -1;
+    int status_ = -1;
+    Window win_ = 0;
+    std::string count_file_;
+    std::string err_;
+    void drain();
+};
+
+// Lets the X server settle: XSync, then a pause long enough for the viewer to react to events.
+void settle(int ms = 300);
+
+} // namespace xh
