@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs screenshots.sh into a temporary folder and checks its pictures: every full picture an
+# 800 x 600 PNG that is not close to one colour and differs from every other (so each key
+# reached the viewer), the thumbnails 200 x 150, the icon 128 x 128.
+set -euo pipefail
+script="$1" snap="$2"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+"$script" "$out" >/dev/null
+names=(srgb-wireframe srgb-surface p3-d65-wireframe p3-d65-surface adobe-rgb-wireframe adobe-rgb-surface
+       rec2020-wireframe rec2020-surface optimal-wireframe optimal-surface optimal-side optimal-blue)
+full=() thumbs=()
+for n in "${names[@]}"; do full+=("$out/$n.png"); thumbs+=("$out/thumbs/$n.png"); done
+"$snap" check 800 600 "${full[@]}"
+"$snap" check 200 150 "${thumbs[@]}"
+"$snap" check 128 128 "$out/gamut-viewer-icon.png"
+count="$(find "$out" -name '*.png' | wc -l)"
+[ "$count" -eq 25 ] || { echo "expected 25 pictures, found $count" >&2; exit 1; }
+echo "screenshots: ${#names[@]} pictures, thumbnails and icon checked"
