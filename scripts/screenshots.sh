@@ -44,7 +44,9 @@ for _ in $(seq 500); do
 done
 export DISPLAY=":$(head -n1 "$work/display")"
 
-FRAMECOUNT_FILE="$work/flushes" LD_PRELOAD="$GAMUT_FRAMECOUNT" "$GAMUT_VIEWER" 2>/dev/null &
+# A sanitizer build would refuse the preloaded counter ahead of its runtime; let it be.
+ASAN_OPTIONS="verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" FRAMECOUNT_FILE="$work/flushes" \
+    LD_PRELOAD="$GAMUT_FRAMECOUNT" "$GAMUT_VIEWER" 2>/dev/null &
 viewer_pid=$!
 win="$("$snap" window "Gamuts in the XYZ space" 30)"
 
