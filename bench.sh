@@ -1,27 +1,95 @@
 #!/usr/bin/env bash
-# Release build of the benchmarks in build-bench, run them, report the optimal-solid speed-up.
-# Extra arguments go to the benchmark binary (e.g. --benchmark_filter=...).
+# Release build of the benchmarks in build-bench, runs them and prints one table:
+#   frames:     per model, wireframe/surface and view, the viewer's own work (GL going to a
+#               counting sink), the points handed to GL, the same frame drawn by the plain
+#               per-sample code, and the whole frame with the real OpenGL under Xvfb;
+#   start-up:   interp + refwhite, optcompute fast and literal, process start to first frame.
+# Medians over repetitions; the benchmarks' own output goes to build-bench/bench.log.
 set -euo pipefail
 cd "$(dirname "$0")"
+source scripts/deps.sh
+ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xauth
 
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAMUT_BENCH=ON -DGAMUT_TESTS=OFF
-cmake --build build-bench --target bench_optcompute
+out=build-bench
+cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAMUT_BENCH=ON -DGAMUT_TESTS=OFF >/dev/null
+cmake --build "$out" >/dev/null
+b="$out/bench"
+log="$out/bench.log"
+: >"$log"
 
-csv=build-bench/bench_optcompute.csv
-./build-bench/bench/bench_optcompute --benchmark_out="$csv" --benchmark_out_format=csv "$@"
+# A private virtual display for the real-GL frames and the start-up.
+dfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dfile" 2>>"$log" &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -f "$dfile"' EXIT
+for _ in $(seq 100); do [ -s "$dfile" ] && break; sleep 0.1; done
+[ -s "$dfile" ] || { echo "Xvfb did not start (see $log)" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$dfile")"
 
-# Times in ms of one benchmark from the csv: column 3 real, column 4 CPU. Names are quoted
-# and may carry a suffix such as /iterations:1.
-get() { awk -F, -v n="\"$1" -v col="$2" 'index($1, n) == 1 { print $col }' "$csv"; }
+run() { # binary, csv name, extra arguments
+    local bin=$1 csv=$2
+    shift 2
+    echo "running $bin ..." >&2
+    "$b/$bin" --benchmark_out="$out/$csv" --benchmark_out_format=csv "$@" >>"$log" 2>&1
+}
+# (the csv output wants the same counters in every row: the colorimetry runs by itself)
+run bench_frame frame.csv --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_filter='^(frame|plain)/'
+run bench_frame interp.csv --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_filter='^interp_refwhite'
+run bench_frame_gl frame_gl.csv --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+run bench_optcompute optcompute.csv
+if [ -x "$b/bench_startup" ]; then
+    run bench_startup startup.csv --benchmark_repetitions=7 --benchmark_report_aggregates_only=true
+fi
+
+# One figure from a csv: rows whose name starts with $2 and ends with $3; column real, cpu or
+# a counter's name. Missing rows give "nan".
+get() {
+    local file="$out/$1"
+    [ -f "$file" ] || { echo nan; return; }
+    awk -F, -v pre="\"$2" -v suf="$3\"" -v col="$4" '
+        $1 == "name" { for (i = 1; i <= NF; i++) { n = $i; gsub(/"/, "", n); h[n] = i }; next }
+        index($1, pre) == 1 && substr($1, length($1) - length(suf) + 1) == suf {
+            c = col == "real" ? 3 : col == "cpu" ? 4 : h[col]
+            print ($c == "" ? "nan" : $c); found = 1; exit }
+        END { if (!found) print "nan" }' "$file"
+}
+
 echo
-for what in real:3 cpu:4; do
-  awk -v what="${what%%:*}" -v f="$(get optcompute_first "${what#*:}")" \
-      -v r="$(get optcompute_repeat "${what#*:}")" -v l="$(get literal "${what#*:}")" 'BEGIN {
-    printf "%s time\n", what
-    printf "  optcompute, first call:    %10.2f ms\n", f
-    printf "  optcompute, repeated call: %10.2f ms\n", r
-    printf "  literal procedure:         %10.2f ms\n", l
-    printf "  ratio literal / first:     %10.1f\n", l / f
-    printf "  ratio literal / repeated:  %10.1f\n", l / r
-  }'
+echo "Frames: own work = CPU time of display() with GL going to a counting sink; plain = the same"
+echo "frame drawn by the plain per-sample code; real GL = wall time of display() + glFinish() under"
+echo "Xvfb. Milliseconds, medians (own and plain of 5 runs, real GL of 3)."
+echo
+printf '%-6s %-9s %-7s %9s %9s %9s %7s %10s %8s\n' model mode view points own plain plain/own "real GL" GL/own
+for m in 1 2 3 4 5; do
+    for s in 0 1; do
+        for v in 55/45 34/221; do
+            key="/model:$m/surface:$s/theta:${v%/*}/phi:${v#*/}"
+            own=$(get frame.csv "frame$key" _median cpu)
+            plain=$(get frame.csv "plain$key" _median cpu)
+            pts=$(get frame.csv "frame$key" _median points)
+            gl=$(get frame_gl.csv "frame_gl$key" _median real)
+            awk -v m=$m -v s=$s -v v=$v -v o="$own" -v p="$plain" -v n="$pts" -v g="$gl" 'BEGIN {
+                printf "%-6s %-9s %-7s %9d %9.2f %9.2f %7.1fx %10.1f %7.1fx\n", m,
+                    s ? "surface" : "wireframe", v, n, o, p, p / o, g, g / o }'
+        done
+    done
 done
+
+ir=$(get interp.csv interp_refwhite _median cpu)
+first=$(get optcompute.csv optcompute_first "" real)
+repeat=$(get optcompute.csv optcompute_repeat "" real)
+literal=$(get optcompute.csv literal "" real)
+start=$(get startup.csv startup/0/ _median real)
+waiting=$(get startup.csv startup/0/ _median waiting_ms)
+bare=$(get startup.csv startup/1/ _median real)
+echo
+awk -v ir="$ir" -v f="$first" -v r="$repeat" -v l="$literal" -v st="$start" -v w="$waiting" -v b="$bare" 'BEGIN {
+    printf "%-52s %10.3f ms\n", "interp + refwhite (CPU, median of 5)", ir / 1000
+    printf "%-52s %10.1f ms\n", "optcompute, first call (35 MB touched the first time)", f
+    printf "%-52s %10.1f ms\n", "optcompute, repeated call", r
+    printf "%-52s %10.1f ms   literal/first %.1fx, literal/repeated %.1fx\n", "optcompute, literal level-by-level procedure", l, l / f, l / r
+    printf "%-52s %10.1f ms   (waiting screen at %.1f ms)\n", "start-up to first normal frame (median of 7)", st, w
+    printf "%-52s %10.1f ms   viewer/bare %.2fx\n", "bare freeglut window to its first flush (median of 7)", b, st / b
+}'

@@ -17,3 +17,5 @@ void proj(double X, double Y, double Z, int& ix, int& iy)
 }
 
 double getz(double X, double Y, double Z) { return Y * ct + (X * sp + Z * cp) * st; }
+
+Projector projector() { return {st, ct, sp, cp, scale, (double)ixc, (double)iyc}; }

@@ -1,6 +1,7 @@
 #include "render/rgbsolid.h"
 
 #include "color/colorspace.h"
+#include "render/dotbatch.h"
 #include "render/project.h"
 #include "render/zbuffer.h"
 
@@ -41,34 +42,99 @@ Column column(Channel c)
     }
 }
 
-// fixed + a * first + b * second, without adding a zero for a face at 0.
-inline double term(bool fixed, double base, double a, double first, double b, double second)
+// The running value m = (1e-6 j) j of sample j = 1..1000; element 0 is unused.
+struct Running {
+    double m[1001];
+    Running()
+    {
+        m[0] = 0.0;
+        for (int j = 1; j <= 1000; j++) m[j] = (1e-6 * j) * j;
+    }
+};
+const Running running;
+
+// One line's samples and the dots among them that pass the depth test.
+struct Line {
+    double X[1000], Y[1000], Z[1000], d[1000];
+    int ix[1000], iy[1000];
+    DotBatch dots;
+};
+Line line_buffer;
+
+// One line of a family, stepped value v. Whatever does not change along the line is worked
+// out once, as the same operation on the same operands as in the per-sample sum:
+//   face at 0, stepped first:  v * c1 + m * c2           -> v * c1 once
+//   face at 0, running first:  m * c1 + v * c2           -> v * c2 once
+//   face at 1, stepped first:  (base + v * c1) + m * c2  -> base + v * c1 once
+//   face at 1, running first:  (base + m * c1) + v * c2  -> v * c2 once
+// The samples are placed and projected first, then depth-tested one by one in order; only the
+// samples whose dot passes are coloured.
+template <bool fixed, bool first_stepped>
+void line(const Projector& p, const Column& base, const Column& c1, const Column& c2, double v)
 {
-    return fixed ? (base + a * first) + b * second : a * first + b * second;
+    Line& l = line_buffer;
+    Column k; // the part of the sum that is constant along the line
+    if (first_stepped) {
+        k = fixed ? Column{base.x + v * c1.x, base.y + v * c1.y, base.z + v * c1.z}
+                  : Column{v * c1.x, v * c1.y, v * c1.z};
+    } else {
+        k = {v * c2.x, v * c2.y, v * c2.z};
+    }
+    for (int j = 0; j < 1000; j++) {
+        double m = running.m[j + 1];
+        double X, Y, Z;
+        if (first_stepped) {
+            X = k.x + m * c2.x;
+            Y = k.y + m * c2.y;
+            Z = k.z + m * c2.z;
+        } else if (fixed) {
+            X = (base.x + m * c1.x) + k.x;
+            Y = (base.y + m * c1.y) + k.y;
+            Z = (base.z + m * c1.z) + k.z;
+        } else {
+            X = m * c1.x + k.x;
+            Y = m * c1.y + k.y;
+            Z = m * c1.z + k.z;
+        }
+        l.X[j] = X;
+        l.Y[j] = Y;
+        l.Z[j] = Z;
+        p.proj(X, Y, Z, l.ix[j], l.iy[j]);
+        l.d[j] = p.getz(X, Y, Z);
+    }
+    for (int j = 0; j < 1000; j++) l.dots.plot(l.ix[j], l.iy[j], l.d[j], j);
+    l.dots.flush(l.X, l.Y, l.Z);
 }
 
 } // namespace
 
 void rgbsolid(int ngrid, double dgrid)
 {
+    // (k dgrid)^1.5 crowds the lines toward the channel's 0 end; k = 0 takes no logarithm.
+    // The same values serve all twelve families.
+    double steps[201];
+    int lines = ngrid < 200 ? ngrid : 200;
+    steps[0] = 0.0;
+    for (int k = 1; k <= lines; k++) steps[k] = std::exp(1.5 * std::log(k * dgrid));
+
+    const Projector p = projector();
     glPointSize(1.0);
     glBegin(GL_POINTS);
     for (const Family& f : families) {
         Column base = column(f.fixed), c1 = column(f.first), c2 = column(f.second);
         bool fixed = f.fixed != none;
         for (int k = 0; k <= ngrid; k++) {
-            // (k dgrid)^1.5 crowds the lines toward the channel's 0 end; k = 0 takes no logarithm.
-            double v = k == 0 ? 0.0 : std::exp(1.5 * std::log(k * dgrid));
-            for (int j = 1; j <= 1000; j++) {
-                double m = (1e-6 * j) * j;
-                double s1 = f.first_stepped ? v : m, s2 = f.first_stepped ? m : v;
-                double X = term(fixed, base.x, s1, c1.x, s2, c2.x);
-                double Y = term(fixed, base.y, s1, c1.y, s2, c2.y);
-                double Z = term(fixed, base.z, s1, c1.z, s2, c2.z);
-                int r, g, b, ix, iy;
-                rgb(X, Y, Z, r, g, b);
-                proj(X, Y, Z, ix, iy);
-                zplot(ix, iy, getz(X, Y, Z), r, g, b);
+            double v = k <= lines ? steps[k] : std::exp(1.5 * std::log(k * dgrid));
+            if (fixed) {
+                if (f.first_stepped)
+                    line<true, true>(p, base, c1, c2, v);
+                else
+                    line<true, false>(p, base, c1, c2, v);
+            } else {
+                if (f.first_stepped)
+                    line<false, true>(p, base, c1, c2, v);
+                else
+                    line<false, false>(p, base, c1, c2, v);
             }
         }
     }

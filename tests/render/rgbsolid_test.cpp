@@ -47,10 +47,12 @@ TEST_F(RgbSolid, SameCallsAsPlainPerSampleCode)
             EXPECT_EQ(samples, 12 * 11 * 1000);
             ASSERT_EQ(scene::first_call_difference(expected, actual), "") << "model " << m << " view " << v[0] << "/" << v[1];
         }
-    for (int m : {1, 4}) {
-        both(m, 34, 221, 1);
+    const int surface_views[][3] = {{1, 34, 221}, {4, 34, 221}, {2, 55, 45}, {3, 55, 45}};
+    for (const auto& c : surface_views) {
+        int m = c[0];
+        both(m, c[1], c[2], 1);
         EXPECT_EQ(samples, 12 * 201 * 1000);
-        ASSERT_EQ(scene::first_call_difference(expected, actual), "") << "surface, model " << m;
+        ASSERT_EQ(scene::first_call_difference(expected, actual), "") << "surface, model " << m << " view " << c[1] << "/" << c[2];
     }
 }
 

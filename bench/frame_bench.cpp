@@ -1,0 +1,138 @@
+// The viewer's own work per frame, with every GL and freeglut call going to a counting sink.
+//
+// frame/M/S/T/P is display() for model M, surface S, theta T and phi P, exactly as the viewer
+// draws it after a key press. plain/M/S/T/P composes the same frame with the plain per-sample
+// renderers kept with the tests (colour, projection, depth and plot for every sample), which is
+// what the viewer's renderers must match call for call. Counters: points handed to GL per frame.
+#include <benchmark/benchmark.h>
+
+#include "app/frame.h"
+#include "app/state.h"
+#include "color/colorspace.h"
+#include "color/refwhite.h"
+#include "color/spectra.h"
+#include "glsink.h"
+#include "reference.h"
+#include "render/zbuffer.h"
+#include "solid/optcompute.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+void set_view(int theta, int phi)
+{
+    ith = theta;
+    th = deg2rad(ith);
+    ct = std::cos(th);
+    st = std::sin(th);
+    iph = phi;
+    ph = deg2rad(iph);
+    cp = std::cos(ph);
+    sp = std::sin(ph);
+}
+
+void set_look(const benchmark::State& state)
+{
+    model = (int)state.range(0);
+    surface = (int)state.range(1);
+    set_view((int)state.range(2), (int)state.range(3));
+}
+
+void count_points(benchmark::State& state)
+{
+    state.counters["points"] = (double)glsink::counts.vertices / (double)state.iterations();
+}
+
+void frame(benchmark::State& state)
+{
+    set_look(state);
+    glsink::reset();
+    for (auto _ : state) {
+        go = 1;
+        display();
+        benchmark::ClobberMemory();
+    }
+    count_points(state);
+}
+
+// display() with the plain renderers in place of the viewer's.
+void plain_display()
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor4f(0.005, 0.005, 0.005, 0.0);
+    draw_axes();
+    draw_glyphs();
+    glColor4f(0.6, 0.6, 0.6, 0.0);
+    draw_legend();
+    char buf[16];
+    format_theta(buf, ith);
+    format_phi(buf, iph);
+    ngrid = surface == 1 ? 200 : 10;
+    dgrid = surface == 1 ? 0.005 : 0.1;
+    setmatrix();
+    zclear();
+    if (model == 5) {
+        reference::optsolid();
+        if (cp + sp < 0) draw_yaxis();
+    } else {
+        reference::rgbsolid(ngrid, dgrid);
+    }
+    glFlush();
+}
+
+void plain(benchmark::State& state)
+{
+    set_look(state);
+    glsink::reset();
+    for (auto _ : state) {
+        plain_display();
+        benchmark::ClobberMemory();
+    }
+    count_points(state);
+}
+
+// Start-up's share of the colorimetry: resampling to 0.5 nm and the reference white.
+void interp_refwhite(benchmark::State& state)
+{
+    for (auto _ : state) {
+        interp();
+        refwhite();
+        benchmark::DoNotOptimize(yy0);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(interp_refwhite)->Unit(benchmark::kMicrosecond);
+
+void looks(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"model", "surface", "theta", "phi"});
+    for (int m = 1; m <= 5; m++)
+        for (int s = 0; s <= 1; s++)
+            for (auto v : {std::pair{55, 45}, std::pair{34, 221}}) b->Args({m, s, v.first, v.second});
+}
+BENCHMARK(frame)->Apply(looks)->Unit(benchmark::kMillisecond);
+BENCHMARK(plain)->Apply(looks)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The state start-up leaves, with the optimal solid computed as by the first frame.
+    set_view(55, 45);
+    model = 1;
+    nmax = 81;
+    nmax10 = 801;
+    interp();
+    refwhite();
+    optcompute();
+    kj = 1;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

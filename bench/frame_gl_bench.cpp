@@ -1,0 +1,81 @@
+// A whole frame with the real OpenGL and freeglut: display() and then glFinish(), so that the
+// driver's work on the frame's points is included. Needs an X display (bench.sh starts Xvfb).
+#include <benchmark/benchmark.h>
+
+#include "app/frame.h"
+#include "app/state.h"
+#include "app/window.h"
+#include "color/refwhite.h"
+#include "color/spectra.h"
+#include "solid/optcompute.h"
+
+#include <GL/freeglut.h>
+
+#include <cmath>
+
+namespace {
+
+void frame_gl(benchmark::State& state)
+{
+    model = (int)state.range(0);
+    surface = (int)state.range(1);
+    ith = (int)state.range(2);
+    th = deg2rad(ith);
+    ct = std::cos(th);
+    st = std::sin(th);
+    iph = (int)state.range(3);
+    ph = deg2rad(iph);
+    cp = std::cos(ph);
+    sp = std::sin(ph);
+    for (auto _ : state) {
+        go = 1;
+        display();
+        glFinish();
+    }
+}
+BENCHMARK(frame_gl)
+    ->ArgNames({"model", "surface", "theta", "phi"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int m = 1; m <= 5; m++)
+            for (int s = 0; s <= 1; s++)
+                for (auto v : {std::pair{55, 45}, std::pair{34, 221}}) b->Args({m, s, v.first, v.second});
+    })
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    // The viewer's start-up, its window and the optimal solid, without the event loop.
+    nmax = 81;
+    nmax10 = 801;
+    interp();
+    refwhite();
+    glutInitWindowPosition(100, 100);
+    glutInitWindowSize(800, 600);
+    glutInit(&argc, argv);
+    glutInitDisplayMode(0);
+    glutCreateWindow("Gamuts in the XYZ space");
+    init();
+    // Frames are drawn by the benchmark only; the window's own paint requests draw nothing.
+    glutDisplayFunc([] {});
+    glutReshapeFunc(resize);
+    for (int i = 0; i < 10; i++) glutMainLoopEvent();
+    resize(800, 600);
+    optcompute();
+    kj = 1;
+    // One frame of each mode first: the driver prepares its drawing code on first use.
+    for (int s = 0; s <= 1; s++) {
+        surface = s;
+        go = 1;
+        display();
+        glFinish();
+    }
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
