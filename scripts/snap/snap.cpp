@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -200,9 +201,10 @@ int cmd_check(int argc, char** argv)
     if (argc < 3) return fail("usage: snap check W H FILE.png...");
     int w = std::atoi(argv[0]), h = std::atoi(argv[1]);
     int bad = 0;
-    std::map<std::vector<std::uint8_t>, std::string> seen;
+    std::vector<std::pair<const png::Image*, std::string>> seen; // pictures so far, to find repeats
+    std::vector<png::Image> images(argc);
     for (int i = 2; i < argc; i++) {
-        png::Image img;
+        png::Image& img = images[i];
         std::string error;
         if (!png::read(argv[i], img, error)) {
             bad += fail(std::string(argv[i]) + ": " + error);
@@ -225,8 +227,11 @@ int cmd_check(int argc, char** argv)
                         std::to_string(others) + " pixels off the main colour)");
             continue;
         }
-        auto [it, fresh] = seen.emplace(img.rgb, argv[i]);
-        if (!fresh) bad += fail(std::string(argv[i]) + ": the same picture as " + it->second);
+        for (const auto& [other, name] : seen)
+            if (other->rgb.size() == img.rgb.size() &&
+                std::equal(other->rgb.begin(), other->rgb.end(), img.rgb.begin()))
+                bad += fail(std::string(argv[i]) + ": the same picture as " + name);
+        seen.push_back({&img, argv[i]});
     }
     return bad ? 1 : 0;
 }

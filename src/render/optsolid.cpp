@@ -1,7 +1,7 @@
 #include "render/optsolid.h"
 
 #include "app/state.h"
-#include "render/dotbatch.h"
+#include "render/dots.h"
 #include "render/project.h"
 #include "render/zbuffer.h"
 #include "solid/optcompute.h"
@@ -25,36 +25,31 @@ const CurveFamily curve_families[6] = {
     {&kjx4, &kjy4, &kjz4}, {&kjx5, &kjy5, &kjz5}, {&kjx6, &kjy6, &kjz6},
 };
 
-// One curve's projected points and the dots among them that pass the depth test.
-struct Curve {
-    int x[801], y[801];
-    double d[801];
-    DotBatch dots;
-};
-Curve curve_buffer;
+// One curve's pixels and depths.
+int cx[801], cy[801];
+double cd[801];
 
 // One curve: every point is projected first, then its dot and midpoint are depth-tested in
 // drawing order; a point is coloured once, and only if its dot or its midpoint passes.
-void curve(const Projector& p, const CurveFamily& f, int i)
+void curve(const CurveFamily& f, int i)
 {
     const double* X = (*f.x)[i];
     const double* Y = (*f.y)[i];
     const double* Z = (*f.z)[i];
-    Curve& c = curve_buffer;
     for (int j = 0; j < 801; j++) {
-        p.proj(X[j], Y[j], Z[j], c.x[j], c.y[j]);
-        c.d[j] = p.getz(X[j], Y[j], Z[j]);
+        proj(X[j], Y[j], Z[j], cx[j], cy[j]);
+        cd[j] = getz(X[j], Y[j], Z[j]);
     }
     int px = 0, py = 0;
     for (int j = 0; j < 801; j++) {
-        int x = c.x[j], y = c.y[j];
-        c.dots.plot(x, y, c.d[j], j);
+        int x = cx[j], y = cy[j];
+        dot(x, y, cd[j], j);
         // A dot halfway to a close previous point closes small gaps along the curve.
-        if (j > 0 && std::abs(x - px) <= 4 && std::abs(y - py) <= 4) c.dots.plot((px + x) / 2, (py + y) / 2, c.d[j], j);
+        if (j > 0 && std::abs(x - px) <= 4 && std::abs(y - py) <= 4) dot((px + x) / 2, (py + y) / 2, cd[j], j);
         px = x;
         py = y;
     }
-    c.dots.flush(X, Y, Z);
+    dots_out(X, Y, Z);
 }
 
 } // namespace
@@ -66,14 +61,13 @@ void optsolid()
     ikk[20] = 295;
 
     int last = surface != 0 ? 300 : 20;
-    const Projector p = projector();
     glPointSize(1.0);
     glBegin(GL_POINTS);
     for (int pair = 0; pair < 3; pair++) {
         for (int n = 0; n <= last; n++) {
             int i = surface != 0 ? n : (int)ikk[n];
-            curve(p, curve_families[2 * pair], i);
-            curve(p, curve_families[2 * pair + 1], i);
+            curve(curve_families[2 * pair], i);
+            curve(curve_families[2 * pair + 1], i);
         }
     }
     glEnd();

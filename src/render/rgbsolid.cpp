@@ -1,7 +1,7 @@
 #include "render/rgbsolid.h"
 
 #include "color/colorspace.h"
-#include "render/dotbatch.h"
+#include "render/dots.h"
 #include "render/project.h"
 #include "render/zbuffer.h"
 
@@ -42,24 +42,11 @@ Column column(Channel c)
     }
 }
 
-// The running value m = (1e-6 j) j of sample j = 1..1000; element 0 is unused.
-struct Running {
-    double m[1001];
-    Running()
-    {
-        m[0] = 0.0;
-        for (int j = 1; j <= 1000; j++) m[j] = (1e-6 * j) * j;
-    }
-};
-const Running running;
+double running[1000]; // m = (1e-6 j) j of sample j = 1..1000, at index j - 1
 
-// One line's samples and the dots among them that pass the depth test.
-struct Line {
-    double X[1000], Y[1000], Z[1000], d[1000];
-    int ix[1000], iy[1000];
-    DotBatch dots;
-};
-Line line_buffer;
+// One line's samples: their XYZ, pixels and depths.
+double lx[1000], ly[1000], lz[1000], ld[1000];
+int lix[1000], liy[1000];
 
 // One line of a family, stepped value v. Whatever does not change along the line is worked
 // out once, as the same operation on the same operands as in the per-sample sum:
@@ -70,9 +57,8 @@ Line line_buffer;
 // The samples are placed and projected first, then depth-tested one by one in order; only the
 // samples whose dot passes are coloured.
 template <bool fixed, bool first_stepped>
-void line(const Projector& p, const Column& base, const Column& c1, const Column& c2, double v)
+void line(const Column& base, const Column& c1, const Column& c2, double v)
 {
-    Line& l = line_buffer;
     Column k; // the part of the sum that is constant along the line
     if (first_stepped) {
         k = fixed ? Column{base.x + v * c1.x, base.y + v * c1.y, base.z + v * c1.z}
@@ -81,7 +67,7 @@ void line(const Projector& p, const Column& base, const Column& c1, const Column
         k = {v * c2.x, v * c2.y, v * c2.z};
     }
     for (int j = 0; j < 1000; j++) {
-        double m = running.m[j + 1];
+        double m = running[j];
         double X, Y, Z;
         if (first_stepped) {
             X = k.x + m * c2.x;
@@ -96,14 +82,14 @@ void line(const Projector& p, const Column& base, const Column& c1, const Column
             Y = m * c1.y + k.y;
             Z = m * c1.z + k.z;
         }
-        l.X[j] = X;
-        l.Y[j] = Y;
-        l.Z[j] = Z;
-        p.proj(X, Y, Z, l.ix[j], l.iy[j]);
-        l.d[j] = p.getz(X, Y, Z);
+        lx[j] = X;
+        ly[j] = Y;
+        lz[j] = Z;
+        proj(X, Y, Z, lix[j], liy[j]);
+        ld[j] = getz(X, Y, Z);
     }
-    for (int j = 0; j < 1000; j++) l.dots.plot(l.ix[j], l.iy[j], l.d[j], j);
-    l.dots.flush(l.X, l.Y, l.Z);
+    for (int j = 0; j < 1000; j++) dot(lix[j], liy[j], ld[j], j);
+    dots_out(lx, ly, lz);
 }
 
 } // namespace
@@ -117,7 +103,8 @@ void rgbsolid(int ngrid, double dgrid)
     steps[0] = 0.0;
     for (int k = 1; k <= lines; k++) steps[k] = std::exp(1.5 * std::log(k * dgrid));
 
-    const Projector p = projector();
+    for (int j = 1; j <= 1000; j++) running[j - 1] = (1e-6 * j) * j;
+
     glPointSize(1.0);
     glBegin(GL_POINTS);
     for (const Family& f : families) {
@@ -127,14 +114,14 @@ void rgbsolid(int ngrid, double dgrid)
             double v = k <= lines ? steps[k] : std::exp(1.5 * std::log(k * dgrid));
             if (fixed) {
                 if (f.first_stepped)
-                    line<true, true>(p, base, c1, c2, v);
+                    line<true, true>(base, c1, c2, v);
                 else
-                    line<true, false>(p, base, c1, c2, v);
+                    line<true, false>(base, c1, c2, v);
             } else {
                 if (f.first_stepped)
-                    line<false, true>(p, base, c1, c2, v);
+                    line<false, true>(base, c1, c2, v);
                 else
-                    line<false, false>(p, base, c1, c2, v);
+                    line<false, false>(base, c1, c2, v);
             }
         }
     }
