@@ -154,6 +154,7 @@ void glVertex2i(GLint x, GLint y)
 void glRasterPos2i(GLint x, GLint y)
 {
     gld::rec(Op::RasterPos2i, x, y);
+    if (!st.keep_texts) return;
     gld::Rgb c{gld::to8(st.colour[0]), gld::to8(st.colour[1]), gld::to8(st.colour[2])};
     st.texts.push_back({x, y, "", c});
 }
@@ -164,7 +165,7 @@ void glFinish() { gld::rec(Op::Finish); }
 void glutBitmapCharacter(void* font, int character)
 {
     gld::rec(Op::BitmapCharacter, character, 0, 0, 0, 0, 0, font);
-    if (!st.texts.empty()) st.texts.back().s.push_back((char)character);
+    if (st.keep_texts && !st.texts.empty()) st.texts.back().s.push_back((char)character);
 }
 
 void glutInitWindowPosition(int x, int y) { gld::rec(Op::InitWindowPosition, x, y); }

@@ -50,6 +50,7 @@ struct State {
     std::uint64_t counts[(int)Op::Count_] = {};
     Rgb canvas[H][W];                 // [row][column]
     std::vector<Text> texts;          // bitmap strings since the last clear
+    bool keep_texts = true;           // keep `texts` (which allocates; off where nothing may)
     float colour[4] = {1, 1, 1, 1};   // current colour
     float clear[4] = {0, 0, 0, 0};    // clear colour
     int begun = -1;                   // primitive of the open batch, -1 outside one

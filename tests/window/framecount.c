@@ -29,3 +29,14 @@ void glFlush(void)
         }
     }
 }
+
+#ifdef FRAMECOUNT_KEEP_LIBRARIES
+/* Sanitizer builds: libraries stay loaded until the process ends. The GL vendor libraries and
+   the Mesa driver are unloaded by the libraries' own teardown at exit; LeakSanitizer then sees
+   the blocks they still own as leaks of an unknown module, which no suppression can name. */
+int dlclose(void* handle)
+{
+    (void)handle;
+    return 0;
+}
+#endif

@@ -444,7 +444,11 @@ TEST(Window, KeyStormLeavesTheViewerAliveWithoutGrowthShowingTheFinalState)
     }
     expect_shows(*v, last, 60000);
     EXPECT_EQ(v->wait_exit(0), -1) << "the viewer has ended";
+    // Not under AddressSanitizer, which holds freed blocks in quarantine and maps shadow memory
+    // as the heap is touched: the resident size says nothing about the program there.
+#ifndef __SANITIZE_ADDRESS__
     EXPECT_LE(v->rss_kb() - peak, 1024) << "resident memory grew beyond its peak of " << peak << " kB";
+#endif
 
     // Still responsive: one more key, one more frame.
     xh::settle(100);

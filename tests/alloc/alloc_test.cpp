@@ -1,0 +1,169 @@
+// Heap allocations while the viewer draws. All its state is static, so no frame may allocate:
+// not the first one, which computes the optimal solid, and not any later wireframe or surface
+// frame of any solid. This binary replaces the global operator new and delete and the C
+// allocation functions with counting ones; nothing else links them.
+
+#include <gtest/gtest.h>
+
+#include "app/frame.h"
+#include "app/keys.h"
+#include "app/state.h"
+#include "app/window.h"
+#include "gldouble.h"
+#include "scene.h"
+
+#include <GL/freeglut.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <new>
+
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* __libc_memalign(std::size_t, std::size_t);
+void __libc_free(void*);
+}
+
+namespace {
+
+std::atomic<long> news{0};    // operator new, every form
+std::atomic<long> mallocs{0}; // malloc, calloc, realloc and the aligned C forms
+
+void* counted_new(std::size_t n, std::size_t align, bool nothrow)
+{
+    news.fetch_add(1, std::memory_order_relaxed);
+    if (n == 0) n = 1;
+    void* p = align > alignof(std::max_align_t) ? __libc_memalign(align, n) : __libc_malloc(n);
+    if (!p && !nothrow) throw std::bad_alloc();
+    return p;
+}
+
+void* counted_c(void* p)
+{
+    mallocs.fetch_add(1, std::memory_order_relaxed);
+    return p;
+}
+
+} // namespace
+
+extern "C" {
+void* malloc(std::size_t n) { return counted_c(__libc_malloc(n)); }
+void* calloc(std::size_t n, std::size_t size) { return counted_c(__libc_calloc(n, size)); }
+void* realloc(void* p, std::size_t n) { return counted_c(__libc_realloc(p, n)); }
+void* memalign(std::size_t align, std::size_t n) { return counted_c(__libc_memalign(align, n)); }
+void* aligned_alloc(std::size_t align, std::size_t n) { return counted_c(__libc_memalign(align, n)); }
+void* valloc(std::size_t n) { return counted_c(__libc_memalign((std::size_t)getpagesize(), n)); }
+void* pvalloc(std::size_t n)
+{
+    std::size_t page = (std::size_t)getpagesize();
+    return counted_c(__libc_memalign(page, (n + page - 1) / page * page));
+}
+int posix_memalign(void** out, std::size_t align, std::size_t n)
+{
+    if (align % sizeof(void*) != 0 || (align & (align - 1)) != 0) return EINVAL;
+    void* p = counted_c(__libc_memalign(align, n));
+    if (!p) return ENOMEM;
+    *out = p;
+    return 0;
+}
+void free(void* p) { __libc_free(p); }
+}
+
+void* operator new(std::size_t n) { return counted_new(n, 0, false); }
+void* operator new[](std::size_t n) { return counted_new(n, 0, false); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return counted_new(n, 0, true); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return counted_new(n, 0, true); }
+void* operator new(std::size_t n, std::align_val_t a) { return counted_new(n, (std::size_t)a, false); }
+void* operator new[](std::size_t n, std::align_val_t a) { return counted_new(n, (std::size_t)a, false); }
+void* operator new(std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept
+{
+    return counted_new(n, (std::size_t)a, true);
+}
+void* operator new[](std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept
+{
+    return counted_new(n, (std::size_t)a, true);
+}
+void operator delete(void* p) noexcept { __libc_free(p); }
+void operator delete[](void* p) noexcept { __libc_free(p); }
+void operator delete(void* p, std::size_t) noexcept { __libc_free(p); }
+void operator delete[](void* p, std::size_t) noexcept { __libc_free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { __libc_free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { __libc_free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { __libc_free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { __libc_free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { __libc_free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { __libc_free(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { __libc_free(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { __libc_free(p); }
+
+namespace {
+
+struct Allocations {
+    long news, mallocs;
+};
+
+// Allocations made while f runs; f must not use gtest's assertions, which allocate.
+template <class F> Allocations during(F&& f)
+{
+    long n0 = news.load(), m0 = mallocs.load();
+    f();
+    return {news.load() - n0, mallocs.load() - m0};
+}
+
+int* volatile kept_int;
+void* volatile kept_block;
+
+TEST(AllocationCounter, SeesANewAndAMallocInsideTheRegion)
+{
+    Allocations a = during([] {
+        kept_int = new int(7);
+        kept_block = std::malloc(24);
+    });
+    delete kept_int;
+    std::free(kept_block);
+    EXPECT_EQ(a.news, 1);
+    EXPECT_EQ(a.mallocs, 1);
+}
+
+// The viewer's own order: the first frame, then per solid a key choosing it, a density key and
+// a turn of the view, the idle callback and the frame they requested, wireframe then surface.
+TEST(Frames, NoFrameAllocatesFromTheFirstOnward)
+{
+    gld::st.recording = false;
+    gld::st.keep_texts = false;
+    scene::startup();
+    gld::reset();
+    ASSERT_EQ(kj, 0);
+
+    Allocations first = during([] { display(); });
+    EXPECT_EQ(kj, 1) << "the first frame has computed the optimal solid";
+    EXPECT_EQ(gld::count(gld::Op::Flush), 2u) << "waiting screen and the frame";
+    EXPECT_EQ(first.news, 0) << "first frame";
+    EXPECT_EQ(first.mallocs, 0) << "first frame";
+
+    for (int m = 1; m <= 5; m++)
+        for (int s : {0, 1}) {
+            SCOPED_TRACE("model " + std::to_string(m) + (s ? " surface" : " wireframe"));
+            gld::reset();
+            Allocations a = during([&] {
+                keyboard((unsigned char)('0' + m), 0, 0);
+                keyboard(s ? 'S' : 'w', 0, 0);
+                specialkey(GLUT_KEY_LEFT, 0, 0);
+                gld::st.idle();
+                display();
+            });
+            EXPECT_EQ(model, m);
+            EXPECT_EQ(surface, s);
+            EXPECT_EQ(gld::count(gld::Op::Flush), 1u) << "one frame drawn";
+            EXPECT_GT(gld::count(gld::Op::Vertex2i), 1000u) << "the solid drawn";
+            EXPECT_EQ(a.news, 0);
+            EXPECT_EQ(a.mallocs, 0);
+        }
+}
+
+} // namespace
