@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -412,48 +413,62 @@ TEST(Window, KeyStormLeavesTheViewerAliveWithoutGrowthShowingTheFinalState)
         if (k.sym == XK_Right && ph == 0) seen.insert("phi past 0");
     }
     ASSERT_EQ(seen.size(), 4u) << "the storm does not reach every limit";
-    const Look last = l;
+    const Look once = l;
+    for (const Key& k : storm) apply(l, k);
+    const Look twice = l;
 
-    // The GL rasteriser keeps memory of its own once it has drawn each kind of frame. Mesa's
-    // threaded rasteriser (llvmpipe) bins every point and its resident size swings by tens of
-    // megabytes from frame to frame; the simple one (softpipe) draws the same pixels and holds
-    // still. Xlib keeps the memory of its event queue at its longest, about 1 MB for a storm
-    // that piles up behind a frame. The mark is the peak after one frame of each solid in each
-    // density and a storm of keys that change nothing queued behind a surface frame; no storm
-    // may push the resident size beyond it.
+    // The GL rasteriser, Xlib and the C library keep memory of their own once they have served
+    // each kind of frame and the longest event queue: Mesa's threaded rasteriser (llvmpipe) bins
+    // every point and its resident size swings by tens of megabytes from frame to frame, so the
+    // storm runs on the simple one (softpipe), which draws the same pixels and holds still. The
+    // first storm brings every library's memory to its working size; the same storm again may
+    // then not push the resident size more than 1 MB beyond that peak. A leak of a few hundred
+    // bytes a key or a frame would.
     auto v = launch({"GALLIUM_DRIVER=softpipe"});
+    long first = v->rss_kb();
+    ASSERT_GT(first, 0);
     long n = 2;
-    for (const char* k : {"s", "2", "3", "4", "5", "w", "4", "3", "2", "1"}) {
+    for (const char* k : {"s", "2", "3", "4", "5", "w", "4", "3", "2", "1"}) { // every solid, both densities
         v->send(keys(k));
         ASSERT_EQ(v->wait_flushes(++n), n);
     }
+    // Xlib keeps the memory of its event queue at its longest: a storm of keys that change
+    // nothing, twice as long as the real one, queued behind a surface frame.
     std::vector<Key> idle_storm = keys("s");
-    while (idle_storm.size() <= storm.size()) idle_storm.push_back(unhandled[rng() % unhandled.size()]);
+    while (idle_storm.size() <= 2 * storm.size()) idle_storm.push_back(unhandled[rng() % unhandled.size()]);
     v->send(idle_storm);
     ASSERT_EQ(v->wait_flushes(++n), n);
     xh::settle(300);
     v->send(keys("w"));
     ASSERT_EQ(v->wait_flushes(++n), n);
+    auto blow = [&] {
+        // In bursts, so that keys also arrive while frames are being drawn.
+        for (size_t i = 0; i < storm.size(); i += 50) {
+            v->send(std::vector<Key>(storm.begin() + (long)i, storm.begin() + (long)std::min(i + 50, storm.size())));
+            xh::sleep_ms(5);
+        }
+    };
+    blow();
+    expect_shows(*v, once, 60000);
     xh::settle(100);
     long peak = v->rss_kb("VmHWM:");
-    ASSERT_GT(peak, 0);
-    // In bursts, so that keys also arrive while frames are being drawn.
-    for (size_t i = 0; i < storm.size(); i += 50) {
-        v->send(std::vector<Key>(storm.begin() + (long)i, storm.begin() + (long)std::min(i + 50, storm.size())));
-        xh::sleep_ms(5);
-    }
-    expect_shows(*v, last, 60000);
+    blow();
+    expect_shows(*v, twice, 60000);
     EXPECT_EQ(v->wait_exit(0), -1) << "the viewer has ended";
+    long after = v->rss_kb();
+    std::printf("storm of %zu keys, twice: resident %ld kB after the first frame, peak %ld kB after the first "
+                "storm, %ld kB after the second\n",
+                storm.size(), first, peak, after);
     // Not under AddressSanitizer, which holds freed blocks in quarantine and maps shadow memory
     // as the heap is touched: the resident size says nothing about the program there.
 #ifndef __SANITIZE_ADDRESS__
-    EXPECT_LE(v->rss_kb() - peak, 1024) << "resident memory grew beyond its peak of " << peak << " kB";
+    EXPECT_LE(after - peak, 1024) << "resident memory grew beyond its peak of " << peak << " kB";
 #endif
 
     // Still responsive: one more key, one more frame.
     xh::settle(100);
     n = v->flushes();
-    Look next = last;
+    Look next = twice;
     apply(next, left);
     v->send(left);
     EXPECT_EQ(v->wait_flushes(n + 1), n + 1);
