@@ -456,9 +456,9 @@ TEST(Window, KeyStormLeavesTheViewerAliveWithoutGrowthShowingTheFinalState)
     expect_shows(*v, twice, 60000);
     EXPECT_EQ(v->wait_exit(0), -1) << "the viewer has ended";
     long after = v->rss_kb();
-    std::printf("storm of %zu keys, twice: resident %ld kB after the first frame, peak %ld kB after the first "
-                "storm, %ld kB after the second\n",
-                storm.size(), first, peak, after);
+    std::printf("storm of %zu keys, twice, ending at model %d, surface %d, theta %d, phi %d: resident %ld kB "
+                "after the first frame, peak %ld kB after the first storm, %ld kB after the second\n",
+                storm.size(), twice.model, twice.surface, twice.theta, twice.phi, first, peak, after);
     // Not under AddressSanitizer, which holds freed blocks in quarantine and maps shadow memory
     // as the heap is touched: the resident size says nothing about the program there.
 #ifndef __SANITIZE_ADDRESS__
