@@ -1,4 +1,6 @@
 // Runs the real entry point linked against the recording double and checks its start-up sequence.
+#include "scene.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -37,15 +39,7 @@ TEST(Startup, HelpOnceThenWindowThenCallbacksThenLoop)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0); // the loop returned: exit(0)
 
-    EXPECT_EQ(slurp(err), "Gamut in the XYZ space\n"
-                          "[1]: sRGB\n"
-                          "[2]: P3-D65\n"
-                          "[3]: Adobe RGB\n"
-                          "[4]: Rec. 2020\n"
-                          "[5]: Optimal solid\n"
-                          "[arrows]: change viewpoint\n"
-                          "[W/S]: wireframe / surface model\n"
-                          "[ESC]: close the window\n");
+    EXPECT_EQ(slurp(err), scene::help_text);
 
     std::string t = slurp(trace);
     std::vector<std::string> expected = {

@@ -8,6 +8,17 @@
 
 namespace scene {
 
+// The key help the viewer writes to standard error at start, all of it.
+inline constexpr const char* help_text = "Gamut in the XYZ space\n"
+                                         "[1]: sRGB\n"
+                                         "[2]: P3-D65\n"
+                                         "[3]: Adobe RGB\n"
+                                         "[4]: Rec. 2020\n"
+                                         "[5]: Optimal solid\n"
+                                         "[arrows]: change viewpoint\n"
+                                         "[W/S]: wireframe / surface model\n"
+                                         "[ESC]: close the window\n";
+
 // The state main() leaves before the event loop: theta 55, phi 45, sRGB, wireframe, a frame due,
 // spectral tables resampled and the reference white computed. The optimal solid is not computed.
 void startup();

@@ -30,15 +30,7 @@ namespace {
 using xh::Key;
 using xh::Viewer;
 
-const char* const help = "Gamut in the XYZ space\n"
-                         "[1]: sRGB\n"
-                         "[2]: P3-D65\n"
-                         "[3]: Adobe RGB\n"
-                         "[4]: Rec. 2020\n"
-                         "[5]: Optimal solid\n"
-                         "[arrows]: change viewpoint\n"
-                         "[W/S]: wireframe / surface model\n"
-                         "[ESC]: close the window\n";
+const char* const help = scene::help_text;
 
 const gld::Rgb clear_grey{80, 80, 80}; // 0.3125 in 8 bits
 
