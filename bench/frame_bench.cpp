@@ -18,28 +18,16 @@
 
 #include <GL/gl.h>
 
-#include <cmath>
 #include <cstdio>
 
 namespace {
-
-void set_view(int theta, int phi)
-{
-    ith = theta;
-    th = deg2rad(ith);
-    ct = std::cos(th);
-    st = std::sin(th);
-    iph = phi;
-    ph = deg2rad(iph);
-    cp = std::cos(ph);
-    sp = std::sin(ph);
-}
 
 void set_look(const benchmark::State& state)
 {
     model = (int)state.range(0);
     surface = (int)state.range(1);
-    set_view((int)state.range(2), (int)state.range(3));
+    settheta((int)state.range(2));
+    setphi((int)state.range(3));
 }
 
 void count_points(benchmark::State& state)
@@ -122,7 +110,8 @@ BENCHMARK(plain)->Apply(looks)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     // The state start-up leaves, with the optimal solid computed as by the first frame.
-    set_view(55, 45);
+    settheta(55);
+    setphi(45);
     model = 1;
     nmax = 81;
     nmax10 = 801;

@@ -11,7 +11,6 @@
 
 #include <GL/freeglut.h>
 
-#include <cmath>
 
 namespace {
 
@@ -19,14 +18,8 @@ void frame_gl(benchmark::State& state)
 {
     model = (int)state.range(0);
     surface = (int)state.range(1);
-    ith = (int)state.range(2);
-    th = deg2rad(ith);
-    ct = std::cos(th);
-    st = std::sin(th);
-    iph = (int)state.range(3);
-    ph = deg2rad(iph);
-    cp = std::cos(ph);
-    sp = std::sin(ph);
+    settheta((int)state.range(2));
+    setphi((int)state.range(3));
     for (auto _ : state) {
         go = 1;
         display();

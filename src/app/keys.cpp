@@ -5,7 +5,6 @@
 
 #include <GL/freeglut.h>
 
-#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -33,19 +32,13 @@ void set_surface(int s)
 
 void set_theta(int degrees)
 {
-    ith = degrees;
-    th = deg2rad(ith);
-    ct = std::cos(th);
-    st = std::sin(th);
+    settheta(degrees);
     request_frame();
 }
 
 void set_phi(int degrees)
 {
-    iph = degrees;
-    ph = deg2rad(iph);
-    cp = std::cos(ph);
-    sp = std::sin(ph);
+    setphi(degrees);
     request_frame();
 }
 

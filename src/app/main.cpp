@@ -7,21 +7,14 @@
 
 #include <GL/freeglut.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv)
 {
-    ith = 55;
-    iph = 45;
+    settheta(55);
+    setphi(45);
     model = 1;
-    th = deg2rad(ith);
-    ph = deg2rad(iph);
-    ct = std::cos(th);
-    st = std::sin(th);
-    cp = std::cos(ph);
-    sp = std::sin(ph);
 
     nmax = 81;
     nmax10 = 801;

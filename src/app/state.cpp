@@ -1,5 +1,7 @@
 #include "app/state.h"
 
+#include <cmath>
+
 int ith;
 int iph;
 double th;
@@ -17,4 +19,18 @@ int kj = 0;
 int ngrid;
 double dgrid;
 
-double deg2rad(int degrees) { return degrees * 3.14159265 / 180; }
+void settheta(int degrees)
+{
+    ith = degrees;
+    th = ith * 3.14159265 / 180;
+    ct = std::cos(th);
+    st = std::sin(th);
+}
+
+void setphi(int degrees)
+{
+    iph = degrees;
+    ph = iph * 3.14159265 / 180;
+    cp = std::cos(ph);
+    sp = std::sin(ph);
+}

@@ -18,5 +18,7 @@ extern int kj;       // 1 once the optimal solid has been computed
 extern int ngrid;    // grid intervals across an RGB cube face, set per frame
 extern double dgrid; // grid step, 1/ngrid
 
-// Radians of a whole-degree angle with pi taken as 3.14159265, multiplication first.
-double deg2rad(int degrees);
+// Set theta or phi in whole degrees and recompute its radians (pi taken as 3.14159265,
+// multiplication first), then its cosine, then its sine. The other angle is left as it is.
+void settheta(int degrees);
+void setphi(int degrees);

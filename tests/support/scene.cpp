@@ -8,23 +8,15 @@
 #include "solid/optcompute.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace scene {
 
 void startup()
 {
-    ith = 55;
-    iph = 45;
+    view(55, 45);
     model = 1;
     surface = 0;
-    th = deg2rad(ith);
-    ph = deg2rad(iph);
-    ct = std::cos(th);
-    st = std::sin(th);
-    cp = std::cos(ph);
-    sp = std::sin(ph);
     nmax = 81;
     nmax10 = 801;
     interp();
@@ -46,14 +38,8 @@ void solid()
 
 void view(int theta, int phi)
 {
-    ith = theta;
-    th = deg2rad(ith);
-    ct = std::cos(th);
-    st = std::sin(th);
-    iph = phi;
-    ph = deg2rad(iph);
-    cp = std::cos(ph);
-    sp = std::sin(ph);
+    settheta(theta);
+    setphi(phi);
 }
 
 void frame()
