@@ -100,7 +100,8 @@ void looks(benchmark::internal::Benchmark* b)
     b->ArgNames({"model", "surface", "theta", "phi"});
     for (int m = 1; m <= 5; m++)
         for (int s = 0; s <= 1; s++)
-            for (auto v : {std::pair{55, 45}, std::pair{34, 221}}) b->Args({m, s, v.first, v.second});
+            for (auto v : {std::pair{55, 45}, std::pair{34, 221}})
+                b->Args({m, s, v.first, v.second});
 }
 BENCHMARK(frame)->Apply(looks)->Unit(benchmark::kMillisecond);
 BENCHMARK(plain)->Apply(looks)->Unit(benchmark::kMillisecond);

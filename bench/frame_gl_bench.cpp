@@ -11,7 +11,6 @@
 
 #include <GL/freeglut.h>
 
-
 namespace {
 
 void frame_gl(benchmark::State& state)
@@ -31,7 +30,8 @@ BENCHMARK(frame_gl)
     ->Apply([](benchmark::internal::Benchmark* b) {
         for (int m = 1; m <= 5; m++)
             for (int s = 0; s <= 1; s++)
-                for (auto v : {std::pair{55, 45}, std::pair{34, 221}}) b->Args({m, s, v.first, v.second});
+                for (auto v : {std::pair{55, 45}, std::pair{34, 221}})
+                    b->Args({m, s, v.first, v.second});
     })
     ->Unit(benchmark::kMillisecond);
 

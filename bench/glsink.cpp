@@ -12,41 +12,32 @@ extern "C" {
 
 void* glutBitmap9By15 = nullptr;
 
-void glClearColor(GLclampf, GLclampf, GLclampf, GLclampf) {}
-void glClear(GLbitfield) {}
-void glOrtho(GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble) {}
-void glViewport(GLint, GLint, GLsizei, GLsizei) {}
-void glLoadIdentity() {}
-void glPointSize(GLfloat) {}
-void glBegin(GLenum) {}
-void glEnd() {}
-void glColor4f(GLfloat, GLfloat, GLfloat, GLfloat)
-{
-    counts.colours++;
-}
-void glVertex2i(GLint, GLint)
-{
-    counts.vertices++;
-}
-void glRasterPos2i(GLint, GLint) {}
-void glFlush() {}
-void glFinish() {}
+void glClearColor(GLclampf, GLclampf, GLclampf, GLclampf) { }
+void glClear(GLbitfield) { }
+void glOrtho(GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble) { }
+void glViewport(GLint, GLint, GLsizei, GLsizei) { }
+void glLoadIdentity() { }
+void glPointSize(GLfloat) { }
+void glBegin(GLenum) { }
+void glEnd() { }
+void glColor4f(GLfloat, GLfloat, GLfloat, GLfloat) { counts.colours++; }
+void glVertex2i(GLint, GLint) { counts.vertices++; }
+void glRasterPos2i(GLint, GLint) { }
+void glFlush() { }
+void glFinish() { }
 
-void glutBitmapCharacter(void*, int) {}
-void glutInitWindowPosition(int, int) {}
-void glutInitWindowSize(int, int) {}
-void glutInit(int*, char**) {}
-void glutInitDisplayMode(unsigned int) {}
-int glutCreateWindow(const char*)
-{
-    return 1;
-}
-void glutDisplayFunc(void (*)()) {}
-void glutReshapeFunc(void (*)(int, int)) {}
-void glutKeyboardFunc(void (*)(unsigned char, int, int)) {}
-void glutSpecialFunc(void (*)(int, int, int)) {}
-void glutIdleFunc(void (*)()) {}
-void glutMainLoop() {}
-void glutPostRedisplay() {}
+void glutBitmapCharacter(void*, int) { }
+void glutInitWindowPosition(int, int) { }
+void glutInitWindowSize(int, int) { }
+void glutInit(int*, char**) { }
+void glutInitDisplayMode(unsigned int) { }
+int glutCreateWindow(const char*) { return 1; }
+void glutDisplayFunc(void (*)()) { }
+void glutReshapeFunc(void (*)(int, int)) { }
+void glutKeyboardFunc(void (*)(unsigned char, int, int)) { }
+void glutSpecialFunc(void (*)(int, int, int)) { }
+void glutIdleFunc(void (*)()) { }
+void glutMainLoop() { }
+void glutPostRedisplay() { }
 
 } // extern "C"

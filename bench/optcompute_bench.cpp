@@ -18,45 +18,49 @@ namespace {
 
 using Plane = double[nlevel][801];
 
-void optcompute_first(benchmark::State &state) {
-  for (auto _ : state) {
-    optcompute();
-    benchmark::DoNotOptimize(kjz6[300][800]);
-    benchmark::ClobberMemory();
-  }
+void optcompute_first(benchmark::State& state)
+{
+    for (auto _ : state) {
+        optcompute();
+        benchmark::DoNotOptimize(kjz6[300][800]);
+        benchmark::ClobberMemory();
+    }
 }
 BENCHMARK(optcompute_first)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void optcompute_repeat(benchmark::State &state) {
-  for (auto _ : state) {
-    optcompute();
-    benchmark::DoNotOptimize(kjz6[300][800]);
-    benchmark::ClobberMemory();
-  }
+void optcompute_repeat(benchmark::State& state)
+{
+    for (auto _ : state) {
+        optcompute();
+        benchmark::DoNotOptimize(kjz6[300][800]);
+        benchmark::ClobberMemory();
+    }
 }
 BENCHMARK(optcompute_repeat)->Unit(benchmark::kMillisecond);
 
-void literal(benchmark::State &state) {
-  std::unique_ptr<Plane[]> out(new Plane[18]);
-  std::memset(out.get(), 0, 18 * sizeof(Plane));
-  for (auto _ : state) {
-    literalcompute(out.get());
-    benchmark::DoNotOptimize(out[17][300][800]);
-    benchmark::ClobberMemory();
-  }
+void literal(benchmark::State& state)
+{
+    std::unique_ptr<Plane[]> out(new Plane[18]);
+    std::memset(out.get(), 0, 18 * sizeof(Plane));
+    for (auto _ : state) {
+        literalcompute(out.get());
+        benchmark::DoNotOptimize(out[17][300][800]);
+        benchmark::ClobberMemory();
+    }
 }
 BENCHMARK(literal)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv) {
-  nmax = 81;
-  nmax10 = 801;
-  interp();
-  refwhite();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+int main(int argc, char** argv)
+{
+    nmax = 81;
+    nmax10 = 801;
+    interp();
+    refwhite();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

@@ -88,7 +88,8 @@ bool write(const std::string& path, const Image& img)
     std::vector<std::uint8_t> out(signature, signature + 8), ihdr;
     put32(ihdr, (std::uint32_t)img.w);
     put32(ihdr, (std::uint32_t)img.h);
-    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0}); // 8 bits, RGB, deflate, adaptive filters, no interlace
+    ihdr.insert(
+        ihdr.end(), {8, 2, 0, 0, 0}); // 8 bits, RGB, deflate, adaptive filters, no interlace
     chunk(out, "IHDR", ihdr);
     chunk(out, "IDAT", z);
     chunk(out, "IEND", {});
@@ -132,8 +133,8 @@ bool read(const std::string& path, Image& img, std::string& error)
             if (len != 13) break;
             img.w = (int)get32(data);
             img.h = (int)get32(data + 4);
-            if (data[8] != 8 || data[9] != 2 || data[12] != 0 || img.w <= 0 || img.h <= 0 || img.w > 1 << 14 ||
-                img.h > 1 << 14) {
+            if (data[8] != 8 || data[9] != 2 || data[12] != 0 || img.w <= 0 || img.h <= 0 ||
+                img.w > 1 << 14 || img.h > 1 << 14) {
                 error = "not an 8-bit RGB image without interlace";
                 return false;
             }
@@ -166,7 +167,8 @@ bool read(const std::string& path, Image& img, std::string& error)
         const std::uint8_t* src = &raw[y * (stride + 1) + 1];
         std::uint8_t* row = img.rgb.data() + y * stride;
         const std::uint8_t* prev = y > 0 ? row - stride : nullptr;
-        for (size_t i = 0; i < stride; i++) row[i] = (std::uint8_t)(src[i] + predict(ft, row, prev, i));
+        for (size_t i = 0; i < stride; i++)
+            row[i] = (std::uint8_t)(src[i] + predict(ft, row, prev, i));
     }
     return true;
 }

@@ -1,9 +1,10 @@
 // The screenshot script's helper on the X display named by DISPLAY:
-//   snap window TITLE [SECONDS]        waits until a window with that title is viewable, prints its id
-//   snap keys WINDOW KEYSYM...         types keys into the window through XTest ("s", "5", "Up")
-//   snap grab WINDOW W H OUT.png       saves the window's top-left W x H pixels once they are steady
-//   snap scale IN.png OUT.png W H [X Y CW CH]
-//                                      averages the image (or the crop at X,Y of CW x CH) down to W x H
+//   snap window TITLE [SECONDS]        waits until a window with that title is viewable, prints its
+//   id snap keys WINDOW KEYSYM...         types keys into the window through XTest ("s", "5", "Up")
+//   snap grab WINDOW W H OUT.png       saves the window's top-left W x H pixels once they are
+//   steady snap scale IN.png OUT.png W H [X Y CW CH]
+//                                      averages the image (or the crop at X,Y of CW x CH) down to W
+//                                      x H
 //   snap check W H FILE.png...         each file is a W x H PNG that is not close to one colour,
 //                                      and no two files hold the same picture
 // Exit status 0 on success, 1 on failure with a message on standard error.
@@ -16,9 +17,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -83,7 +84,8 @@ int cmd_keys(int argc, char** argv)
     Display* d = open_display();
     if (!d) return 1;
     int ev, err, major, minor;
-    if (!XTestQueryExtension(d, &ev, &err, &major, &minor)) return fail("the X server has no XTest extension");
+    if (!XTestQueryExtension(d, &ev, &err, &major, &minor))
+        return fail("the X server has no XTest extension");
     Window w = std::strtoul(argv[0], nullptr, 0);
     XSetInputFocus(d, w, RevertToParent, CurrentTime);
     for (int i = 1; i < argc; i++) {
@@ -131,7 +133,8 @@ bool grab(Display* d, Window win, int w, int h, png::Image& img)
 
 int x_error(Display*, XErrorEvent* e)
 {
-    std::fprintf(stderr, "snap: X error, request %d, error code %d\n", e->request_code, e->error_code);
+    std::fprintf(
+        stderr, "snap: X error, request %d, error code %d\n", e->request_code, e->error_code);
     std::exit(1);
 }
 
@@ -176,20 +179,22 @@ int cmd_scale(int argc, char** argv)
         cw = std::atoi(argv[6]);
         ch = std::atoi(argv[7]);
     }
-    if (out.w <= 0 || out.h <= 0 || out.w > cw || out.h > ch || x0 < 0 || y0 < 0 || x0 + cw > in.w ||
-        y0 + ch > in.h)
+    if (out.w <= 0 || out.h <= 0 || out.w > cw || out.h > ch || x0 < 0 || y0 < 0 ||
+        x0 + cw > in.w || y0 + ch > in.h)
         return fail("the crop or the size does not fit the image");
     out.rgb.resize((size_t)out.w * out.h * 3);
     // Each output pixel is the mean of the source pixels whose centres fall into its footprint.
     for (int y = 0; y < out.h; y++) {
         int sy0 = y0 + (int)((long)y * ch / out.h), sy1 = y0 + (int)((long)(y + 1) * ch / out.h);
         for (int x = 0; x < out.w; x++) {
-            int sx0 = x0 + (int)((long)x * cw / out.w), sx1 = x0 + (int)((long)(x + 1) * cw / out.w);
+            int sx0 = x0 + (int)((long)x * cw / out.w),
+                sx1 = x0 + (int)((long)(x + 1) * cw / out.w);
             long sum[3] = {0, 0, 0}, n = 0;
             for (int sy = sy0; sy < sy1; sy++)
                 for (int sx = sx0; sx < sx1; sx++, n++)
                     for (int k = 0; k < 3; k++) sum[k] += in.rgb[((size_t)sy * in.w + sx) * 3 + k];
-            for (int k = 0; k < 3; k++) out.rgb[((size_t)y * out.w + x) * 3 + k] = (std::uint8_t)((sum[k] + n / 2) / n);
+            for (int k = 0; k < 3; k++)
+                out.rgb[((size_t)y * out.w + x) * 3 + k] = (std::uint8_t)((sum[k] + n / 2) / n);
         }
     }
     if (!png::write(argv[1], out)) return fail(std::string("cannot write ") + argv[1]);
@@ -211,20 +216,23 @@ int cmd_check(int argc, char** argv)
             continue;
         }
         if (img.w != w || img.h != h) {
-            bad += fail(std::string(argv[i]) + ": " + std::to_string(img.w) + " x " + std::to_string(img.h) +
-                        " pixels, not " + std::to_string(w) + " x " + std::to_string(h));
+            bad += fail(std::string(argv[i]) + ": " + std::to_string(img.w) + " x " +
+                std::to_string(img.h) + " pixels, not " + std::to_string(w) + " x " +
+                std::to_string(h));
             continue;
         }
         // Not close to one colour: many colours, and many pixels away from the most common one.
         std::map<std::uint32_t, long> counts;
         for (size_t p = 0; p < img.rgb.size(); p += 3)
-            counts[(std::uint32_t)img.rgb[p] << 16 | (std::uint32_t)img.rgb[p + 1] << 8 | img.rgb[p + 2]]++;
+            counts[(std::uint32_t)img.rgb[p] << 16 | (std::uint32_t)img.rgb[p + 1] << 8 |
+                img.rgb[p + 2]]++;
         long most = 0;
         for (const auto& [c, n] : counts) most = std::max(most, n);
         long others = (long)w * h - most;
         if (counts.size() < 100 || others < (long)w * h / 100) {
-            bad += fail(std::string(argv[i]) + ": nearly uniform (" + std::to_string(counts.size()) + " colours, " +
-                        std::to_string(others) + " pixels off the main colour)");
+            bad +=
+                fail(std::string(argv[i]) + ": nearly uniform (" + std::to_string(counts.size()) +
+                    " colours, " + std::to_string(others) + " pixels off the main colour)");
             continue;
         }
         for (const auto& [other, name] : seen)

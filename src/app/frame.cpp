@@ -20,10 +20,8 @@ const double axis_grey = 0.005;
 const double legend_grey = 0.6;
 const double bright_grey = 0.8;
 
-const char* const legend[6] = {
-    "[W/S]:wireframe/surface", "[1]: sRGB", "[2]: P3-D65", "[3]: Adobe RGB", "[4]: Rec. 2020",
-    "[5]: Optimal solid",
-};
+const char* const legend[6] = {"[W/S]:wireframe/surface", "[1]: sRGB", "[2]: P3-D65",
+    "[3]: Adobe RGB", "[4]: Rec. 2020", "[5]: Optimal solid"};
 
 void grey(double level) { glColor4f(level, level, level, 0.0); }
 

@@ -30,7 +30,7 @@ int main(int argc, char** argv)
                "[arrows]: change viewpoint\n"
                "[W/S]: wireframe / surface model\n"
                "[ESC]: close the window\n",
-               stderr);
+        stderr);
 
     glutInitWindowPosition(100, 100);
     glutInitWindowSize(800, 600);

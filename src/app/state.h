@@ -1,19 +1,19 @@
 #pragma once
 // View and display state shared by the window callbacks, the frame and the renderers.
 
-extern int ith;      // theta in whole degrees, 0..90: angle between the viewing direction and the Y axis
-extern int iph;      // phi in whole degrees, 0..359: turn of the viewer about Y, from +Z toward +X
-extern double th;    // theta in radians (pi taken as 3.14159265)
-extern double ph;    // phi in radians
-extern double ct;    // cos(th)
-extern double st;    // sin(th)
-extern double cp;    // cos(ph)
-extern double sp;    // sin(ph)
+extern int ith; // theta in whole degrees, 0..90: angle between the viewing direction and the Y axis
+extern int iph; // phi in whole degrees, 0..359: turn of the viewer about Y, from +Z toward +X
+extern double th; // theta in radians (pi taken as 3.14159265)
+extern double ph; // phi in radians
+extern double ct; // cos(th)
+extern double st; // sin(th)
+extern double cp; // cos(ph)
+extern double sp; // sin(ph)
 
-extern int model;    // 1 sRGB, 2 P3-D65, 3 Adobe RGB, 4 Rec. 2020, 5 optimal solid
-extern int surface;  // 1 dense surface, 0 wireframe
-extern int go;       // 1: the next display call draws a frame
-extern int kj;       // 1 once the optimal solid has been computed
+extern int model;   // 1 sRGB, 2 P3-D65, 3 Adobe RGB, 4 Rec. 2020, 5 optimal solid
+extern int surface; // 1 dense surface, 0 wireframe
+extern int go;      // 1: the next display call draws a frame
+extern int kj;      // 1 once the optimal solid has been computed
 
 extern int ngrid;    // grid intervals across an RGB cube face, set per frame
 extern double dgrid; // grid step, 1/ngrid

@@ -11,11 +11,12 @@ namespace {
 
 // One colour space: RGB to XYZ row by row, then XYZ to RGB row by row.
 struct matrices {
-  double xr, xg, xb, yr, yg, yb, zr, zg, zb;
-  double rx, ry, rz, gx, gy, gz, bx, by, bz;
+    double xr, xg, xb, yr, yg, yb, zr, zg, zb;
+    double rx, ry, rz, gx, gy, gz, bx, by, bz;
 };
 
 // D65 white throughout; each matrix is rounded from the one derived from the primaries.
+// clang-format off
 const matrices srgb = {
     0.4124, 0.3576, 0.1805, 0.2126, 0.7152, 0.0722, 0.0193, 0.1192, 0.9505,
     3.241, -1.5374, -0.4986, -0.9692, 1.876, 0.0416, 0.0556, -0.204, 1.057,
@@ -32,48 +33,64 @@ const matrices rec2020 = {
     0.636958, 0.144617, 0.168881, 0.2627, 0.677998, 0.059302, 0.0, 0.028073, 1.060985,
     1.716651, -0.355671, -0.253366, -0.666684, 1.616481, 0.015769, 0.01764, -0.042771, 0.942103,
 };
+// clang-format on
 
 // Display code of one linear component: a short linear toe, then a curve close to
 // v^(1/2.2) built from one square root and two divisions.
-int encode(double v) {
-  if (v <= 0) return 0;
-  int n;
-  if (v <= 0.00174) {
-    n = static_cast<int>(v * 32 * 255);
-  } else {
-    double t = 0.026 * (1 - v);
-    t = t + 0.028 / (0.17 + v);
-    t = t + 0.001 / (v + 0.0041);
-    t = t + 0.975072;
-    n = static_cast<int>(t * std::sqrt(v) * 255);
-  }
-  if (n > 255) n = 255;
-  return n;
+int encode(double v)
+{
+    if (v <= 0) return 0;
+    int n;
+    if (v <= 0.00174) {
+        n = static_cast<int>(v * 32 * 255);
+    } else {
+        double t = 0.026 * (1 - v);
+        t = t + 0.028 / (0.17 + v);
+        t = t + 0.001 / (v + 0.0041);
+        t = t + 0.975072;
+        n = static_cast<int>(t * std::sqrt(v) * 255);
+    }
+    if (n > 255) n = 255;
+    return n;
 }
 
-}  // namespace
+} // namespace
 
-void setmatrix() {
-  const matrices* m;
-  switch (model) {
+void setmatrix()
+{
+    const matrices* m;
+    switch (model) {
     case 1: m = &srgb; break;
     case 2: m = &p3d65; break;
     case 3: m = &adobergb; break;
-    default: m = &rec2020; break;  // 4, and 5: the optimal solid is shown in Rec. 2020
-  }
-  xr = m->xr; xg = m->xg; xb = m->xb;
-  yr = m->yr; yg = m->yg; yb = m->yb;
-  zr = m->zr; zg = m->zg; zb = m->zb;
-  rx = m->rx; ry = m->ry; rz = m->rz;
-  gx = m->gx; gy = m->gy; gz = m->gz;
-  bx = m->bx; by = m->by; bz = m->bz;
+    default: m = &rec2020; break; // 4, and 5: the optimal solid is shown in Rec. 2020
+    }
+    xr = m->xr;
+    xg = m->xg;
+    xb = m->xb;
+    yr = m->yr;
+    yg = m->yg;
+    yb = m->yb;
+    zr = m->zr;
+    zg = m->zg;
+    zb = m->zb;
+    rx = m->rx;
+    ry = m->ry;
+    rz = m->rz;
+    gx = m->gx;
+    gy = m->gy;
+    gz = m->gz;
+    bx = m->bx;
+    by = m->by;
+    bz = m->bz;
 }
 
-void rgb(double X, double Y, double Z, int& r, int& g, int& b) {
-  double R = (rx * X + ry * Y) + rz * Z;
-  double G = (gx * X + gy * Y) + gz * Z;
-  double B = (bx * X + by * Y) + bz * Z;
-  r = encode(R);
-  g = encode(G);
-  b = encode(B);
+void rgb(double X, double Y, double Z, int& r, int& g, int& b)
+{
+    double R = (rx * X + ry * Y) + rz * Z;
+    double G = (gx * X + gy * Y) + gz * Z;
+    double B = (bx * X + by * Y) + bz * Z;
+    r = encode(R);
+    g = encode(G);
+    b = encode(B);
 }

@@ -11,6 +11,7 @@ double dd65[801];
 
 // CIE 1931 2-degree standard colorimetric observer, CIE 5 nm table (CIE 015 / ISO/CIE 11664-1)
 // nm: xbar, ybar, zbar
+// clang-format off
 #define CIE1931_ROWS(row) \
   row(380, 0.001368, 0.000039, 0.006450) \
   row(385, 0.002236, 0.000064, 0.010550) \
@@ -180,12 +181,13 @@ double dd65[801];
   row(775, 65.0941) \
   row(780, 63.3828) \
   /* end */
+// clang-format on
 
 // The header declares the tables extern, so these definitions have external linkage.
 #define XBAR_OF(nm, x, y, z) x,
 #define YBAR_OF(nm, x, y, z) y,
 #define ZBAR_OF(nm, x, y, z) z,
-#define D65_OF(nm, s) s,
+#define D65_OF(nm, s)        s,
 
 const double xbar[81] = {CIE1931_ROWS(XBAR_OF)};
 const double ybar[81] = {CIE1931_ROWS(YBAR_OF)};

@@ -11,7 +11,7 @@ int dotsample[maxdots];
 
 namespace {
 int dotr[maxdots], dotg[maxdots], dotb[maxdots]; // display codes per dot
-int firstdot[maxdots];                            // first dot of each distinct sample
+int firstdot[maxdots];                           // first dot of each distinct sample
 } // namespace
 
 void dots_out(const double* X, const double* Y, const double* Z)

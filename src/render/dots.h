@@ -7,9 +7,9 @@
 
 constexpr int maxdots = 2048; // a point and a midpoint for each of at most 1024 samples
 
-extern int ndots;             // dots queued
-extern int dotx[maxdots];     // their columns
-extern int doty[maxdots];     // their rows
+extern int ndots;              // dots queued
+extern int dotx[maxdots];      // their columns
+extern int doty[maxdots];      // their rows
 extern int dotsample[maxdots]; // the sample each takes its colour from, ascending
 
 // zplot's bounds and depth test for the dot (ix, iy) at depth d, coloured like sample s:

@@ -18,7 +18,8 @@ inline void plot(int x, int y)
 
 void gline(int x1, int y1, int x2, int y2)
 {
-    if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 > 799 && x2 > 799) || (y1 > 599 && y2 > 599))
+    if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 > 799 && x2 > 799) ||
+        (y1 > 599 && y2 > 599))
         return;
 
     int dx = std::abs(x2 - x1);
@@ -36,26 +37,42 @@ void gline(int x1, int y1, int x2, int y2)
     } else if (dx > dy) {
         // Always walk from the left end, so both directions give the same pixels.
         int xs = x1, ys = y1, xe = x2, ye = y2;
-        if (x2 < x1) { xs = x2; ys = y2; xe = x1; ye = y1; }
+        if (x2 < x1) {
+            xs = x2;
+            ys = y2;
+            xe = x1;
+            ye = y1;
+        }
         int ystep = ye > ys ? 1 : -1;
         int y = ys;
         plot(xs, ys);
         int err = dx >> 1;
         for (int x = xs + 1; x <= xe; x++) {
             err -= dy;
-            if (err < 0) { err += dx; y += ystep; }
+            if (err < 0) {
+                err += dx;
+                y += ystep;
+            }
             plot(x, y);
         }
     } else {
         int xs = x1, ys = y1, xe = x2, ye = y2;
-        if (y2 < y1) { xs = x2; ys = y2; xe = x1; ye = y1; }
+        if (y2 < y1) {
+            xs = x2;
+            ys = y2;
+            xe = x1;
+            ye = y1;
+        }
         int xstep = xe > xs ? 1 : -1;
         int x = xs;
         plot(xs, ys);
         int err = dy >> 1;
         for (int y = ys + 1; y <= ye; y++) {
             err -= dx;
-            if (err < 0) { err += dy; x += xstep; }
+            if (err < 0) {
+                err += dy;
+                x += xstep;
+            }
             plot(x, y);
         }
     }

@@ -20,10 +20,8 @@ struct CurveFamily {
     Curves *x, *y, *z;
 };
 
-const CurveFamily curve_families[6] = {
-    {&kjx1, &kjy1, &kjz1}, {&kjx2, &kjy2, &kjz2}, {&kjx3, &kjy3, &kjz3},
-    {&kjx4, &kjy4, &kjz4}, {&kjx5, &kjy5, &kjz5}, {&kjx6, &kjy6, &kjz6},
-};
+const CurveFamily curve_families[6] = {{&kjx1, &kjy1, &kjz1}, {&kjx2, &kjy2, &kjz2},
+    {&kjx3, &kjy3, &kjz3}, {&kjx4, &kjy4, &kjz4}, {&kjx5, &kjy5, &kjz5}, {&kjx6, &kjy6, &kjz6}};
 
 // One curve's pixels and depths.
 int cx[801], cy[801];
@@ -45,7 +43,8 @@ void curve(const CurveFamily& f, int i)
         int x = cx[j], y = cy[j];
         dot(x, y, cd[j], j);
         // A dot halfway to a close previous point closes small gaps along the curve.
-        if (j > 0 && std::abs(x - px) <= 4 && std::abs(y - py) <= 4) dot((px + x) / 2, (py + y) / 2, cd[j], j);
+        if (j > 0 && std::abs(x - px) <= 4 && std::abs(y - py) <= 4)
+            dot((px + x) / 2, (py + y) / 2, cd[j], j);
         px = x;
         py = y;
     }

@@ -34,8 +34,9 @@ void rgb2(const double X[2], const double Y[2], const double Z[2], int r[2], int
 {
     __m128d x = _mm_loadu_pd(X), y = _mm_loadu_pd(Y), z = _mm_loadu_pd(Z);
     auto row = [&](double cx, double cy, double cz) {
-        return _mm_add_pd(_mm_add_pd(_mm_mul_pd(_mm_set1_pd(cx), x), _mm_mul_pd(_mm_set1_pd(cy), y)),
-                          _mm_mul_pd(_mm_set1_pd(cz), z));
+        return _mm_add_pd(
+            _mm_add_pd(_mm_mul_pd(_mm_set1_pd(cx), x), _mm_mul_pd(_mm_set1_pd(cy), y)),
+            _mm_mul_pd(_mm_set1_pd(cz), z));
     };
     encode(row(rx, ry, rz), r);
     encode(row(gx, gy, gz), g);

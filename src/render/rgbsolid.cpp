@@ -22,11 +22,9 @@ struct Family {
 };
 
 // Faces B = 0, G = 0, R = 0, R = 1, G = 1, B = 1, each covered once with each free channel stepped.
-const Family families[12] = {
-    {none, R, G, true}, {none, R, G, false}, {none, B, R, true}, {none, B, R, false},
-    {none, G, B, true}, {none, G, B, false}, {R, G, B, true},    {R, G, B, false},
-    {G, B, R, true},    {G, B, R, false},    {B, R, G, true},    {B, R, G, false},
-};
+const Family families[12] = {{none, R, G, true}, {none, R, G, false}, {none, B, R, true},
+    {none, B, R, false}, {none, G, B, true}, {none, G, B, false}, {R, G, B, true}, {R, G, B, false},
+    {G, B, R, true}, {G, B, R, false}, {B, R, G, true}, {B, R, G, false}};
 
 struct Column {
     double x, y, z;

@@ -14,5 +14,6 @@ extern const std::array<float, 256> unit_of_code;
 
 // Every cell back to -1000.0, farther than anything drawn.
 void zclear();
-// Inside an open GL_POINTS batch: plot (ix, iy) in colour (r, g, b)/255 if d is nearer than the cell.
+// Inside an open GL_POINTS batch: plot (ix, iy) in colour (r, g, b)/255 if d is nearer than the
+// cell.
 void zplot(int ix, int iy, double d, int r, int g, int b);

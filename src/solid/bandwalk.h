@@ -14,5 +14,5 @@ void bandprep();
 // out[0][n * stride], out[1][n * stride], out[2][n * stride]. If step is not null, step[n]
 // receives the step that crossed level n, or nmax10 when the whole circle stayed at or below
 // it (the point is then the whole-circle total). Needs bandprep() and refwhite().
-void bandwalk(int f, int j, const double *lev, int nlev, double *const out[3], int stride,
-              int *step);
+void bandwalk(
+    int f, int j, const double* lev, int nlev, double* const out[3], int stride, int* step);

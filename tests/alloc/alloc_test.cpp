@@ -56,7 +56,10 @@ void* malloc(std::size_t n) { return counted_c(__libc_malloc(n)); }
 void* calloc(std::size_t n, std::size_t size) { return counted_c(__libc_calloc(n, size)); }
 void* realloc(void* p, std::size_t n) { return counted_c(__libc_realloc(p, n)); }
 void* memalign(std::size_t align, std::size_t n) { return counted_c(__libc_memalign(align, n)); }
-void* aligned_alloc(std::size_t align, std::size_t n) { return counted_c(__libc_memalign(align, n)); }
+void* aligned_alloc(std::size_t align, std::size_t n)
+{
+    return counted_c(__libc_memalign(align, n));
+}
 void* valloc(std::size_t n) { return counted_c(__libc_memalign((std::size_t)getpagesize(), n)); }
 void* pvalloc(std::size_t n)
 {
@@ -76,10 +79,22 @@ void free(void* p) { __libc_free(p); }
 
 void* operator new(std::size_t n) { return counted_new(n, 0, false); }
 void* operator new[](std::size_t n) { return counted_new(n, 0, false); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return counted_new(n, 0, true); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return counted_new(n, 0, true); }
-void* operator new(std::size_t n, std::align_val_t a) { return counted_new(n, (std::size_t)a, false); }
-void* operator new[](std::size_t n, std::align_val_t a) { return counted_new(n, (std::size_t)a, false); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept
+{
+    return counted_new(n, 0, true);
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept
+{
+    return counted_new(n, 0, true);
+}
+void* operator new(std::size_t n, std::align_val_t a)
+{
+    return counted_new(n, (std::size_t)a, false);
+}
+void* operator new[](std::size_t n, std::align_val_t a)
+{
+    return counted_new(n, (std::size_t)a, false);
+}
 void* operator new(std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept
 {
     return counted_new(n, (std::size_t)a, true);
@@ -99,7 +114,10 @@ void operator delete[](void* p, std::align_val_t) noexcept { __libc_free(p); }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { __libc_free(p); }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { __libc_free(p); }
 void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { __libc_free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { __libc_free(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept
+{
+    __libc_free(p);
+}
 
 namespace {
 

@@ -19,7 +19,8 @@ using gld::Op;
 std::vector<std::string> texts()
 {
     std::vector<std::string> out;
-    for (const gld::Text& t : gld::st.texts) out.push_back(std::to_string(t.y) + " " + std::to_string(t.colour.r) + " " + t.s);
+    for (const gld::Text& t : gld::st.texts)
+        out.push_back(std::to_string(t.y) + " " + std::to_string(t.colour.r) + " " + t.s);
     return out;
 }
 
@@ -83,11 +84,10 @@ TEST_F(Frame, LegendHighlightAndReadouts)
     model = 3;
     scene::view(0, 359);
     scene::frame();
-    std::vector<std::string> expected = {
-        "15 153 [W/S]:wireframe/surface", "30 153 [1]: sRGB", "45 153 [2]: P3-D65", "60 153 [3]: Adobe RGB",
-        "75 153 [4]: Rec. 2020",          "90 153 [5]: Optimal solid", "60 204 [3]: Adobe RGB",
-        "120 204 theta=  0\xB0",           "135 204 phi  =359\xB0",
-    };
+    std::vector<std::string> expected = {"15 153 [W/S]:wireframe/surface", "30 153 [1]: sRGB",
+        "45 153 [2]: P3-D65", "60 153 [3]: Adobe RGB", "75 153 [4]: Rec. 2020",
+        "90 153 [5]: Optimal solid", "60 204 [3]: Adobe RGB", "120 204 theta=  0\xB0",
+        "135 204 phi  =359\xB0"};
     EXPECT_EQ(texts(), expected);
     for (const gld::Text& t : gld::st.texts) EXPECT_EQ(t.x, 0);
 }
@@ -96,11 +96,11 @@ TEST_F(Frame, FirstFrameShowsTheWaitingScreenBeforeComputing)
 {
     kj = 0;
     scene::frame(); // recomputes the solid: the same arrays again
-    std::vector<std::string> expected = {
-        "15 153 [W/S]:wireframe/surface", "30 153 [1]: sRGB", "45 153 [2]: P3-D65", "60 153 [3]: Adobe RGB",
-        "75 153 [4]: Rec. 2020",          "90 153 [5]: Optimal solid", "135 204 Wait a moment...",
-    };
-    // The waiting screen's texts are gone from the double with the second clear; look at the stream.
+    std::vector<std::string> expected = {"15 153 [W/S]:wireframe/surface", "30 153 [1]: sRGB",
+        "45 153 [2]: P3-D65", "60 153 [3]: Adobe RGB", "75 153 [4]: Rec. 2020",
+        "90 153 [5]: Optimal solid", "135 204 Wait a moment..."};
+    // The waiting screen's texts are gone from the double with the second clear; look at the
+    // stream.
     int clears = 0;
     for (const gld::Call& c : gld::st.calls) {
         if (c.op == Op::Flush) break;
@@ -135,10 +135,11 @@ TEST_F(Frame, AxesAndGlyphsAtTheStartView)
 {
     scene::frame();
     const gld::Rgb axis{1, 1, 1}; // 0.005 in 8 bits
-    const int on_axes[][2] = {{621, 381}, {480, 136}, {339, 381}, {636, 389}, {480, 120}, {324, 389},
-                              {633, 385}, {639, 393}, {477, 116}, {321, 385}, {327, 393}};
+    const int on_axes[][2] = {{621, 381}, {480, 136}, {339, 381}, {636, 389}, {480, 120},
+        {324, 389}, {633, 385}, {639, 393}, {477, 116}, {321, 385}, {327, 393}};
     // The solid covers the origin; the axis ends and the glyphs stay clear of the sRGB wireframe.
-    for (const auto& p : on_axes) EXPECT_EQ(gld::st.canvas[p[1]][p[0]], axis) << p[0] << "," << p[1];
+    for (const auto& p : on_axes)
+        EXPECT_EQ(gld::st.canvas[p[1]][p[0]], axis) << p[0] << "," << p[1];
     EXPECT_EQ(gld::st.canvas[590][10], (gld::Rgb{80, 80, 80})); // 0.3125 in 8 bits
     // Axes X, Z, Y, then glyphs X (2 strokes), Y (3), Z (3), then the solid.
     EXPECT_EQ(batches(), 12);
@@ -185,9 +186,11 @@ TEST(Window, ResizeMapsOneUnitPerPixelFromTheTopLeft)
     gld::reset();
     resize(1600, 1000);
     ASSERT_EQ(gld::st.calls.size(), 3u);
-    EXPECT_EQ(gld::describe(gld::st.calls[0]), gld::describe({Op::Viewport, {0, 0, 1600, 1000, 0, 0}, nullptr}));
+    EXPECT_EQ(gld::describe(gld::st.calls[0]),
+        gld::describe({Op::Viewport, {0, 0, 1600, 1000, 0, 0}, nullptr}));
     EXPECT_EQ(gld::st.calls[1].op, Op::LoadIdentity);
-    EXPECT_EQ(gld::describe(gld::st.calls[2]), gld::describe({Op::Ortho, {-0.5, 1599.5, 999.5, -0.5, -1, 1}, nullptr}));
+    EXPECT_EQ(gld::describe(gld::st.calls[2]),
+        gld::describe({Op::Ortho, {-0.5, 1599.5, 999.5, -0.5, -1, 1}, nullptr}));
 }
 
 TEST(Window, IdlePostsARedisplayAndNothingElse)

@@ -42,7 +42,7 @@ TEST_F(Keys, DigitsChooseTheSolidOnlyWhenItChanges)
         int model;
         bool frame;
     } presses[] = {{'1', 1, false}, {'2', 2, true}, {'2', 2, false}, {'5', 5, true}, {'3', 3, true},
-                   {'4', 4, true},  {'1', 1, true}, {'0', 1, false}, {'6', 1, false}, {'9', 1, false}};
+        {'4', 4, true}, {'1', 1, true}, {'0', 1, false}, {'6', 1, false}, {'9', 1, false}};
     for (auto p : presses) {
         keyboard(p.key, 0, 0);
         EXPECT_EQ(model, p.model) << p.key;
@@ -57,7 +57,7 @@ TEST_F(Keys, SAndWSwitchTheDensityInEitherCase)
         int surface;
         bool frame;
     } presses[] = {{'w', 0, false}, {'W', 0, false}, {'s', 1, true}, {'S', 1, false},
-                   {'s', 1, false}, {'W', 0, true},  {'S', 1, true}, {'w', 0, true}};
+        {'s', 1, false}, {'W', 0, true}, {'S', 1, true}, {'w', 0, true}};
     for (auto p : presses) {
         keyboard(p.key, 3, 4);
         EXPECT_EQ(surface, p.surface) << p.key;
@@ -72,8 +72,8 @@ TEST_F(Keys, OtherKeysDoNothing)
         keyboard(k, 0, 0);
         EXPECT_TRUE(nothing_requested()) << (int)k;
     }
-    const int special[] = {GLUT_KEY_F1, GLUT_KEY_F12, GLUT_KEY_PAGE_UP, GLUT_KEY_PAGE_DOWN, GLUT_KEY_HOME,
-                           GLUT_KEY_END, GLUT_KEY_INSERT};
+    const int special[] = {GLUT_KEY_F1, GLUT_KEY_F12, GLUT_KEY_PAGE_UP, GLUT_KEY_PAGE_DOWN,
+        GLUT_KEY_HOME, GLUT_KEY_END, GLUT_KEY_INSERT};
     for (int k : special) {
         specialkey(k, 0, 0);
         EXPECT_TRUE(nothing_requested()) << k;

@@ -13,17 +13,15 @@ namespace {
 // Never destroyed, so a handler at exit can still read the calls.
 State& state_storage = *new State;
 
-const char* const names[] = {
-    "glClearColor", "glClear", "glOrtho", "glViewport", "glLoadIdentity", "glPointSize", "glBegin",
-    "glEnd", "glColor4f", "glVertex2i", "glRasterPos2i", "glutBitmapCharacter", "glFlush", "glFinish",
-    "glutInitWindowPosition", "glutInitWindowSize", "glutInit", "glutInitDisplayMode",
-    "glutCreateWindow", "glutDisplayFunc", "glutReshapeFunc", "glutKeyboardFunc", "glutSpecialFunc",
-    "glutIdleFunc", "glutMainLoop", "glutPostRedisplay",
-};
+const char* const names[] = {"glClearColor", "glClear", "glOrtho", "glViewport", "glLoadIdentity",
+    "glPointSize", "glBegin", "glEnd", "glColor4f", "glVertex2i", "glRasterPos2i",
+    "glutBitmapCharacter", "glFlush", "glFinish", "glutInitWindowPosition", "glutInitWindowSize",
+    "glutInit", "glutInitDisplayMode", "glutCreateWindow", "glutDisplayFunc", "glutReshapeFunc",
+    "glutKeyboardFunc", "glutSpecialFunc", "glutIdleFunc", "glutMainLoop", "glutPostRedisplay"};
 static_assert(sizeof(names) / sizeof(names[0]) == (int)Op::Count_);
 
 void rec(Op op, double a0 = 0, double a1 = 0, double a2 = 0, double a3 = 0, double a4 = 0,
-         double a5 = 0, void* fn = nullptr)
+    double a5 = 0, void* fn = nullptr)
 {
     state_storage.counts[(int)op]++;
     if (state_storage.recording) state_storage.calls.push_back({op, {a0, a1, a2, a3, a4, a5}, fn});
@@ -42,8 +40,8 @@ bool operator==(const Call& x, const Call& y)
 std::string describe(const Call& c)
 {
     char buf[256];
-    std::snprintf(buf, sizeof buf, "%s(%.17g, %.17g, %.17g, %.17g, %.17g, %.17g; %p)", name(c.op), c.a[0],
-                  c.a[1], c.a[2], c.a[3], c.a[4], c.a[5], c.fn);
+    std::snprintf(buf, sizeof buf, "%s(%.17g, %.17g, %.17g, %.17g, %.17g, %.17g; %p)", name(c.op),
+        c.a[0], c.a[1], c.a[2], c.a[3], c.a[4], c.a[5], c.fn);
     return buf;
 }
 

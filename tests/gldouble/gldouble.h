@@ -10,10 +10,32 @@
 namespace gld {
 
 enum class Op : std::uint8_t {
-    ClearColor, Clear, Ortho, Viewport, LoadIdentity, PointSize, Begin, End, Color4f, Vertex2i,
-    RasterPos2i, BitmapCharacter, Flush, Finish,
-    InitWindowPosition, InitWindowSize, Init, InitDisplayMode, CreateWindow,
-    DisplayFunc, ReshapeFunc, KeyboardFunc, SpecialFunc, IdleFunc, MainLoop, PostRedisplay,
+    ClearColor,
+    Clear,
+    Ortho,
+    Viewport,
+    LoadIdentity,
+    PointSize,
+    Begin,
+    End,
+    Color4f,
+    Vertex2i,
+    RasterPos2i,
+    BitmapCharacter,
+    Flush,
+    Finish,
+    InitWindowPosition,
+    InitWindowSize,
+    Init,
+    InitDisplayMode,
+    CreateWindow,
+    DisplayFunc,
+    ReshapeFunc,
+    KeyboardFunc,
+    SpecialFunc,
+    IdleFunc,
+    MainLoop,
+    PostRedisplay,
     Count_
 };
 
@@ -45,15 +67,15 @@ struct Text {
 };
 
 struct State {
-    bool recording = true;            // keep every call in `calls`
-    std::vector<Call> calls;          // the call stream since the last reset
+    bool recording = true;   // keep every call in `calls`
+    std::vector<Call> calls; // the call stream since the last reset
     std::uint64_t counts[(int)Op::Count_] = {};
-    Rgb canvas[H][W];                 // [row][column]
-    std::vector<Text> texts;          // bitmap strings since the last clear
-    bool keep_texts = true;           // keep `texts` (which allocates; off where nothing may)
-    float colour[4] = {1, 1, 1, 1};   // current colour
-    float clear[4] = {0, 0, 0, 0};    // clear colour
-    int begun = -1;                   // primitive of the open batch, -1 outside one
+    Rgb canvas[H][W];               // [row][column]
+    std::vector<Text> texts;        // bitmap strings since the last clear
+    bool keep_texts = true;         // keep `texts` (which allocates; off where nothing may)
+    float colour[4] = {1, 1, 1, 1}; // current colour
+    float clear[4] = {0, 0, 0, 0};  // clear colour
+    int begun = -1;                 // primitive of the open batch, -1 outside one
     bool in_text = false;
     void (*display)() = nullptr;
     void (*reshape)(int, int) = nullptr;

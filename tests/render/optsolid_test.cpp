@@ -53,8 +53,8 @@ TEST_F(OptSolid, WireframeLevelIndices)
 {
     surface = 0;
     run(false);
-    const double expected[21] = {5, 15, 30, 45, 60, 75, 90, 105, 120, 135, 150,
-                                 165, 180, 195, 210, 225, 240, 255, 270, 285, 295};
+    const double expected[21] = {5, 15, 30, 45, 60, 75, 90, 105, 120, 135, 150, 165, 180, 195, 210,
+        225, 240, 255, 270, 285, 295};
     for (int n = 0; n < 21; n++) EXPECT_EQ(ikk[n], expected[n]) << n;
 }
 
@@ -80,7 +80,8 @@ struct Midpoints : OptSolid {
     {
         for (int j = 0; j < 801; j++) {
             auto [c, r] = pixels[std::min<size_t>(j, pixels.size() - 1)];
-            if (j >= (int)pixels.size()) c = 700, r = 500 - (j % 2) * 100; // far apart: no midpoints
+            if (j >= (int)pixels.size())
+                c = 700, r = 500 - (j % 2) * 100; // far apart: no midpoints
             kjx1[0][j] = (c - 480) / 200.0;
             // rows above the canvas: a sum of -1.2 truncates to -1 (-0.5 would give 0)
             kjy1[0][j] = (r >= 0 ? 300 - r : 300.7 - r) / 200.0;
@@ -92,7 +93,8 @@ struct Midpoints : OptSolid {
     {
         std::vector<std::pair<int, int>> out;
         for (const gld::Call& c : run(false))
-            if (c.op == gld::Op::Vertex2i && out.size() < n) out.push_back({(int)c.a[0], (int)c.a[1]});
+            if (c.op == gld::Op::Vertex2i && out.size() < n)
+                out.push_back({(int)c.a[0], (int)c.a[1]});
         return out;
     }
     double saved[3][801];
@@ -102,14 +104,14 @@ TEST_F(Midpoints, HalfwayDotWhenBothStepsAreAtMostFour)
 {
     place({{10, 20}, {13, 24}, {16, 29}, {20, 33}, {10, -1}, {13, 0}, {13, 0}});
     std::vector<std::pair<int, int>> expected = {
-        {10, 20},            // first point: no midpoint
-        {13, 24}, {11, 22},  // 3 and 4 apart
-        {16, 29},            // 5 rows apart: gap stays open
-        {20, 33}, {18, 31},  // exactly 4 and 4
+        {10, 20},           // first point: no midpoint
+        {13, 24}, {11, 22}, // 3 and 4 apart
+        {16, 29},           // 5 rows apart: gap stays open
+        {20, 33}, {18, 31}, // exactly 4 and 4
         // (10, -1) is above the canvas and not drawn, but it is still the previous point
-        {13, 0},  {11, 0},   // -0.5 truncates toward zero
-        {13, 0},             // the same pixel again, nearer; its midpoint there has equal depth and loses
-        {700, 400},          // the far-away rest of the curve
+        {13, 0}, {11, 0}, // -0.5 truncates toward zero
+        {13, 0},   // the same pixel again, nearer; its midpoint there has equal depth and loses
+        {700, 400} // the far-away rest of the curve
     };
     EXPECT_EQ(vertices(expected.size()), expected);
 }

@@ -24,7 +24,8 @@ void expect_same_as_rgb(const Xyz& a, const Xyz& b)
     for (int lane = 0; lane < 2; lane++) {
         int er, eg, eb;
         rgb(p[lane]->X, p[lane]->Y, p[lane]->Z, er, eg, eb);
-        ASSERT_EQ(r[lane], er) << "model " << model << " lane " << lane << " XYZ " << p[lane]->X << " " << p[lane]->Y << " " << p[lane]->Z;
+        ASSERT_EQ(r[lane], er) << "model " << model << " lane " << lane << " XYZ " << p[lane]->X
+                               << " " << p[lane]->Y << " " << p[lane]->Z;
         ASSERT_EQ(g[lane], eg) << "model " << model << " lane " << lane;
         ASSERT_EQ(bl[lane], eb) << "model " << model << " lane " << lane;
     }
@@ -34,14 +35,16 @@ void expect_same_as_rgb(const Xyz& a, const Xyz& b)
 // encoding: below 0, at 0, in the toe, at the toe's end 0.00174, on the curve, at 1 and above.
 std::vector<Xyz> boundary_values()
 {
-    const double levels[] = {-0.3, -1e-9, 0.0, 1e-7, 0.001, 0.00173999, 0.00174, 0.00174001,
-                             0.01, 0.18, 0.5, 0.99, 1.0, 1.0000001, 1.01, 2.0};
+    const double levels[] = {-0.3, -1e-9, 0.0, 1e-7, 0.001, 0.00173999, 0.00174, 0.00174001, 0.01,
+        0.18, 0.5, 0.99, 1.0, 1.0000001, 1.01, 2.0};
     std::vector<Xyz> out;
     for (double lr : levels)
         for (double lg : {0.0, 0.00174, 0.5, 1.0})
             for (double lb : {-0.01, 0.001, 1.0}) {
-                out.push_back({xr * lr + xg * lg + xb * lb, yr * lr + yg * lg + yb * lb, zr * lr + zg * lg + zb * lb});
-                out.push_back({xr * lb + xg * lr + xb * lg, yr * lb + yg * lr + yb * lg, zr * lb + zg * lr + zb * lg});
+                out.push_back({xr * lr + xg * lg + xb * lb, yr * lr + yg * lg + yb * lb,
+                    zr * lr + zg * lg + zb * lb});
+                out.push_back({xr * lb + xg * lr + xb * lg, yr * lb + yg * lr + yb * lg,
+                    zr * lb + zg * lr + zb * lg});
             }
     out.push_back({0, 0, 0});
     return out;
@@ -58,7 +61,8 @@ TEST(Rgb2, SameCodesAsRgbInBothLanes)
             for (size_t j = 0; j < v.size(); j += 5) expect_same_as_rgb(v[i], v[j]);
         std::mt19937_64 gen(m);
         std::uniform_real_distribution<double> u(-0.2, 2.2);
-        for (int i = 0; i < 200000; i++) expect_same_as_rgb({u(gen), u(gen), u(gen)}, {u(gen), u(gen), u(gen)});
+        for (int i = 0; i < 200000; i++)
+            expect_same_as_rgb({u(gen), u(gen), u(gen)}, {u(gen), u(gen), u(gen)});
     }
 }
 

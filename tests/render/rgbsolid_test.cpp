@@ -45,14 +45,16 @@ TEST_F(RgbSolid, SameCallsAsPlainPerSampleCode)
         for (const auto& v : views) {
             both(m, v[0], v[1], 0);
             EXPECT_EQ(samples, 12 * 11 * 1000);
-            ASSERT_EQ(scene::first_call_difference(expected, actual), "") << "model " << m << " view " << v[0] << "/" << v[1];
+            ASSERT_EQ(scene::first_call_difference(expected, actual), "")
+                << "model " << m << " view " << v[0] << "/" << v[1];
         }
     const int surface_views[][3] = {{1, 34, 221}, {4, 34, 221}, {2, 55, 45}, {3, 55, 45}};
     for (const auto& c : surface_views) {
         int m = c[0];
         both(m, c[1], c[2], 1);
         EXPECT_EQ(samples, 12 * 201 * 1000);
-        ASSERT_EQ(scene::first_call_difference(expected, actual), "") << "surface, model " << m << " view " << c[1] << "/" << c[2];
+        ASSERT_EQ(scene::first_call_difference(expected, actual), "")
+            << "surface, model " << m << " view " << c[1] << "/" << c[2];
     }
 }
 
@@ -60,12 +62,14 @@ TEST_F(RgbSolid, OneBatchOfOnePixelPoints)
 {
     both(2, 55, 45, 0);
     ASSERT_GE(actual.size(), 3u);
-    EXPECT_EQ(gld::describe(actual[0]), gld::describe({gld::Op::PointSize, {1, 0, 0, 0, 0, 0}, nullptr}));
+    EXPECT_EQ(
+        gld::describe(actual[0]), gld::describe({gld::Op::PointSize, {1, 0, 0, 0, 0, 0}, nullptr}));
     EXPECT_EQ(actual[1].op, gld::Op::Begin);
     EXPECT_EQ(actual[1].a[0], GL_POINTS);
     EXPECT_EQ(actual.back().op, gld::Op::End);
     for (size_t i = 2; i + 1 < actual.size(); i++)
-        ASSERT_TRUE(actual[i].op == gld::Op::Color4f || actual[i].op == gld::Op::Vertex2i) << gld::describe(actual[i]);
+        ASSERT_TRUE(actual[i].op == gld::Op::Color4f || actual[i].op == gld::Op::Vertex2i)
+            << gld::describe(actual[i]);
 }
 
 // The white corner is sampled exactly (m = 1 at the end of the last line) and is the nearest

@@ -38,18 +38,66 @@ long rgbsolid(int ngrid, double dgrid)
                 double m = (1e-6 * j) * j;
                 double X = 0, Y = 0, Z = 0;
                 switch (family) {
-                case 1: X = v * xr + m * xg; Y = v * yr + m * yg; Z = v * zr + m * zg; break;
-                case 2: X = m * xr + v * xg; Y = m * yr + v * yg; Z = m * zr + v * zg; break;
-                case 3: X = v * xb + m * xr; Y = v * yb + m * yr; Z = v * zb + m * zr; break;
-                case 4: X = m * xb + v * xr; Y = m * yb + v * yr; Z = m * zb + v * zr; break;
-                case 5: X = v * xg + m * xb; Y = v * yg + m * yb; Z = v * zg + m * zb; break;
-                case 6: X = m * xg + v * xb; Y = m * yg + v * yb; Z = m * zg + v * zb; break;
-                case 7: X = xr + v * xg + m * xb; Y = yr + v * yg + m * yb; Z = zr + v * zg + m * zb; break;
-                case 8: X = xr + m * xg + v * xb; Y = yr + m * yg + v * yb; Z = zr + m * zg + v * zb; break;
-                case 9: X = xg + v * xb + m * xr; Y = yg + v * yb + m * yr; Z = zg + v * zb + m * zr; break;
-                case 10: X = xg + m * xb + v * xr; Y = yg + m * yb + v * yr; Z = zg + m * zb + v * zr; break;
-                case 11: X = xb + v * xr + m * xg; Y = yb + v * yr + m * yg; Z = zb + v * zr + m * zg; break;
-                case 12: X = xb + m * xr + v * xg; Y = yb + m * yr + v * yg; Z = zb + m * zr + v * zg; break;
+                case 1:
+                    X = v * xr + m * xg;
+                    Y = v * yr + m * yg;
+                    Z = v * zr + m * zg;
+                    break;
+                case 2:
+                    X = m * xr + v * xg;
+                    Y = m * yr + v * yg;
+                    Z = m * zr + v * zg;
+                    break;
+                case 3:
+                    X = v * xb + m * xr;
+                    Y = v * yb + m * yr;
+                    Z = v * zb + m * zr;
+                    break;
+                case 4:
+                    X = m * xb + v * xr;
+                    Y = m * yb + v * yr;
+                    Z = m * zb + v * zr;
+                    break;
+                case 5:
+                    X = v * xg + m * xb;
+                    Y = v * yg + m * yb;
+                    Z = v * zg + m * zb;
+                    break;
+                case 6:
+                    X = m * xg + v * xb;
+                    Y = m * yg + v * yb;
+                    Z = m * zg + v * zb;
+                    break;
+                case 7:
+                    X = xr + v * xg + m * xb;
+                    Y = yr + v * yg + m * yb;
+                    Z = zr + v * zg + m * zb;
+                    break;
+                case 8:
+                    X = xr + m * xg + v * xb;
+                    Y = yr + m * yg + v * yb;
+                    Z = zr + m * zg + v * zb;
+                    break;
+                case 9:
+                    X = xg + v * xb + m * xr;
+                    Y = yg + v * yb + m * yr;
+                    Z = zg + v * zb + m * zr;
+                    break;
+                case 10:
+                    X = xg + m * xb + v * xr;
+                    Y = yg + m * yb + v * yr;
+                    Z = zg + m * zb + v * zr;
+                    break;
+                case 11:
+                    X = xb + v * xr + m * xg;
+                    Y = yb + v * yr + m * yg;
+                    Z = zb + v * zr + m * zg;
+                    break;
+                case 12:
+                    X = xb + m * xr + v * xg;
+                    Y = yb + m * yr + v * yg;
+                    Z = zb + m * zr + v * zg;
+                    break;
                 }
                 plot(X, Y, Z);
                 samples++;
@@ -62,11 +110,11 @@ long rgbsolid(int ngrid, double dgrid)
 
 long optsolid()
 {
-    double (*xs[6])[801] = {kjx1, kjx2, kjx3, kjx4, kjx5, kjx6};
-    double (*ys[6])[801] = {kjy1, kjy2, kjy3, kjy4, kjy5, kjy6};
-    double (*zs[6])[801] = {kjz1, kjz2, kjz3, kjz4, kjz5, kjz6};
-    const double levels[21] = {5, 15, 30, 45, 60, 75, 90, 105, 120, 135, 150,
-                               165, 180, 195, 210, 225, 240, 255, 270, 285, 295};
+    double(*xs[6])[801] = {kjx1, kjx2, kjx3, kjx4, kjx5, kjx6};
+    double(*ys[6])[801] = {kjy1, kjy2, kjy3, kjy4, kjy5, kjy6};
+    double(*zs[6])[801] = {kjz1, kjz2, kjz3, kjz4, kjz5, kjz6};
+    const double levels[21] = {5, 15, 30, 45, 60, 75, 90, 105, 120, 135, 150, 165, 180, 195, 210,
+        225, 240, 255, 270, 285, 295};
     long points = 0;
     int last = surface ? 300 : 20;
     glPointSize(1.0);
@@ -83,7 +131,8 @@ long optsolid()
                     proj(X, Y, Z, x, y);
                     double d = Y * ct + (X * sp + Z * cp) * st;
                     zplot(x, y, d, r, g, b);
-                    if (j > 0 && std::abs(x - px) <= 4 && std::abs(y - py) <= 4) zplot((px + x) / 2, (py + y) / 2, d, r, g, b);
+                    if (j > 0 && std::abs(x - px) <= 4 && std::abs(y - py) <= 4)
+                        zplot((px + x) / 2, (py + y) / 2, d, r, g, b);
                     px = x;
                     py = y;
                     points++;

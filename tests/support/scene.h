@@ -30,9 +30,11 @@ void view(int theta, int phi);
 void frame();
 
 // First differing pixel of two canvases, named with both values; empty if they agree.
-std::string first_difference(const gld::Rgb (&expected)[gld::H][gld::W], const gld::Rgb (&actual)[gld::H][gld::W]);
+std::string first_difference(
+    const gld::Rgb (&expected)[gld::H][gld::W], const gld::Rgb (&actual)[gld::H][gld::W]);
 
 // First differing call of two recorded streams, with its index and both calls; empty if equal.
-std::string first_call_difference(const std::vector<gld::Call>& expected, const std::vector<gld::Call>& actual);
+std::string first_call_difference(
+    const std::vector<gld::Call>& expected, const std::vector<gld::Call>& actual);
 
 } // namespace scene

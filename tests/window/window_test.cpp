@@ -43,8 +43,8 @@ struct Look {
 std::string str(const Look& l)
 {
     char b[64];
-    std::snprintf(b, sizeof b, "model%d_%s_theta%d_phi%d", l.model, l.surface ? "surface" : "wire", l.theta,
-                  l.phi);
+    std::snprintf(b, sizeof b, "model%d_%s_theta%d_phi%d", l.model, l.surface ? "surface" : "wire",
+        l.theta, l.phi);
     return b;
 }
 
@@ -108,35 +108,41 @@ std::string difference(const Expected& e, const xh::Image& a)
             const gld::Rgb &want = e.canvas[(size_t)y * gld::W + x], &got = a.at(x, y);
             if (got == want) continue;
             bool text = false;
-            for (size_t i = 0; i < boxes.size() && !text; i++) text = boxes[i].has(x, y) && got == e.texts[i].colour;
+            for (size_t i = 0; i < boxes.size() && !text; i++)
+                text = boxes[i].has(x, y) && got == e.texts[i].colour;
             if (!text)
-                return "first differing pixel (" + std::to_string(x) + ", " + std::to_string(y) + "): expected " +
-                       rgb(want) + " actual " + rgb(got);
+                return "first differing pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                    "): expected " + rgb(want) + " actual " + rgb(got);
         }
     for (size_t i = 0; i < e.texts.size(); i++) {
         const gld::Text& t = e.texts[i];
         bool covered = false; // drawn again later at the same place, in another grey
-        for (size_t j = i + 1; j < e.texts.size(); j++) covered |= e.texts[j].x == t.x && e.texts[j].y == t.y;
+        for (size_t j = i + 1; j < e.texts.size(); j++)
+            covered |= e.texts[j].x == t.x && e.texts[j].y == t.y;
         if (covered || t.s.empty()) continue;
         int n = 0;
         for (int y = std::max(0, boxes[i].y0); y <= boxes[i].y1; y++)
-            for (int x = std::max(0, boxes[i].x0); x <= boxes[i].x1; x++) n += a.at(x, y) == t.colour;
-        if (n < 2 * (int)t.s.size()) return "text \"" + t.s + "\" at row " + std::to_string(t.y) + " is missing";
+            for (int x = std::max(0, boxes[i].x0); x <= boxes[i].x1; x++)
+                n += a.at(x, y) == t.colour;
+        if (n < 2 * (int)t.s.size())
+            return "text \"" + t.s + "\" at row " + std::to_string(t.y) + " is missing";
     }
     for (int y = 0; y < a.h; y++)
         for (int x = 0; x < a.w; x++)
             if ((x >= gld::W || y >= gld::H) && !(a.at(x, y) == clear_grey))
-                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") beyond the canvas is " +
-                       rgb(a.at(x, y)) + ", not the clear colour";
+                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                    ") beyond the canvas is " + rgb(a.at(x, y)) + ", not the clear colour";
     return "";
 }
 
 // Waits until the window shows the look; on failure names the first differing pixel and
 // leaves both pictures in the failures directory.
-void expect_shows(const Viewer& v, const Look& l, int timeout_ms = 3000, int w = gld::W, int h = gld::H)
+void expect_shows(
+    const Viewer& v, const Look& l, int timeout_ms = 3000, int w = gld::W, int h = gld::H)
 {
     const Expected& e = expected(l);
-    long busy = std::count_if(e.canvas.begin(), e.canvas.end(), [](const gld::Rgb& c) { return !(c == clear_grey); });
+    long busy = std::count_if(
+        e.canvas.begin(), e.canvas.end(), [](const gld::Rgb& c) { return !(c == clear_grey); });
     ASSERT_GT(busy, 1000) << "the expected canvas of " << str(l) << " is nearly blank";
     double end = xh::now_ms() + timeout_ms;
     xh::Image img;
@@ -151,7 +157,8 @@ void expect_shows(const Viewer& v, const Look& l, int timeout_ms = 3000, int w =
     mkdir(dir.c_str(), 0755);
     std::string stem = dir + "/" + str(l);
     gld::write_ppm(stem + "_expected.ppm", to_canvas(e.canvas, gld::W)->px);
-    if (img.w >= gld::W && img.h >= gld::H) gld::write_ppm(stem + "_actual.ppm", to_canvas(img.px, img.w)->px);
+    if (img.w >= gld::W && img.h >= gld::H)
+        gld::write_ppm(stem + "_actual.ppm", to_canvas(img.px, img.w)->px);
     ADD_FAILURE() << str(l) << ": " << diff << " (pictures in " << stem << "_*.ppm)";
 }
 
@@ -173,7 +180,8 @@ const Key up{XK_Up}, down{XK_Down}, left{XK_Left}, right{XK_Right};
 std::unique_ptr<Viewer> launch(const std::vector<std::string>& env = {})
 {
     auto v = std::make_unique<Viewer>(env);
-    EXPECT_TRUE(v->find_window()) << "no viewable window titled \"Gamuts in the XYZ space\"; stderr: " << v->err();
+    EXPECT_TRUE(v->find_window())
+        << "no viewable window titled \"Gamuts in the XYZ space\"; stderr: " << v->err();
     EXPECT_EQ(v->wait_flushes(2), 2) << "the first frame flushes twice";
     return v;
 }
@@ -206,7 +214,8 @@ TEST(Window, StartsWithHelpTitleGeometryAndTheSrgbWireframe)
     // origin itself lies under the solid's black corner).
     xh::Image img = v->grab();
     const gld::Rgb axis{1, 1, 1};
-    for (auto [x, y] : {std::pair{621, 381}, {480, 136}, {339, 381}, {636, 389}, {480, 120}, {324, 389}})
+    for (auto [x, y] :
+        {std::pair{621, 381}, {480, 136}, {339, 381}, {636, 389}, {480, 120}, {324, 389}})
         EXPECT_EQ(img.at(x, y), axis) << "(" << x << ", " << y << ") is " << rgb(img.at(x, y));
     EXPECT_EQ(img.at(790, 590), clear_grey);
     EXPECT_EQ(v->flushes(), 2);
@@ -222,7 +231,8 @@ TEST(Window, MovingResizingAndCoveringDrawNothingAndTheNextFrameFillsTheTopLeft)
     XMoveWindow(d, w, 100, 100);
     for (auto [cw, ch] : {std::pair{300, 200}, {1600, 1000}, {800, 600}}) {
         XResizeWindow(d, w, cw, ch);
-        expect_no_frame(*v, 2, ("a resize to " + std::to_string(cw) + "x" + std::to_string(ch)).c_str());
+        expect_no_frame(
+            *v, 2, ("a resize to " + std::to_string(cw) + "x" + std::to_string(ch)).c_str());
     }
     Window cover = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1200, 900, 0, 0, 0xffffff);
     XMapRaised(d, cover);
@@ -251,14 +261,12 @@ struct Step {
 
 TEST(Window, SolidsAndViewsMatchTheMemoryCanvasAndKeysThatChangeNothingDrawNothing)
 {
-    const std::vector<Step> steps = {
-        {"P3-D65", keys("2"), {2, 0, 55, 45}, 1},
-        {"Adobe RGB", keys("3"), {3, 0, 55, 45}, 1},
-        {"Rec. 2020", keys("4"), {4, 0, 55, 45}, 1},
+    const std::vector<Step> steps = {{"P3-D65", keys("2"), {2, 0, 55, 45}, 1},
+        {"Adobe RGB", keys("3"), {3, 0, 55, 45}, 1}, {"Rec. 2020", keys("4"), {4, 0, 55, 45}, 1},
         {"surface", keys("s"), {4, 1, 55, 45}, 1},
-        {"nothing new", keys("sS4x0 ") + std::vector<Key>{{XK_F1}, {XK_Home}, {XK_Tab}}, {4, 1, 55, 45}, 0},
-        {"wireframe", keys("W"), {4, 0, 55, 45}, 1},
-        {"sRGB", keys("1"), {1, 0, 55, 45}, 1},
+        {"nothing new", keys("sS4x0 ") + std::vector<Key>{{XK_F1}, {XK_Home}, {XK_Tab}},
+            {4, 1, 55, 45}, 0},
+        {"wireframe", keys("W"), {4, 0, 55, 45}, 1}, {"sRGB", keys("1"), {1, 0, 55, 45}, 1},
         {"theta up to 90", times(35, up), {1, 0, 90, 45}, -1},
         {"up at 90, w, 1", std::vector<Key>{up} + keys("w1"), {1, 0, 90, 45}, 0},
         {"theta down to 0", times(90, down), {1, 0, 0, 45}, -1},
@@ -268,8 +276,8 @@ TEST(Window, SolidsAndViewsMatchTheMemoryCanvasAndKeysThatChangeNothingDrawNothi
         {"optimal solid surface", keys("S"), {5, 1, 34, 221}, 1},
         {"optimal solid at phi 315", keys("w") + times(94, left), {5, 0, 34, 315}, -1},
         {"optimal solid surface at phi 315", keys("s"), {5, 1, 34, 315}, 1},
-        {"optimal solid at phi 316, Y axis not redrawn", keys("w") + std::vector<Key>{left}, {5, 0, 34, 316}, -1},
-    };
+        {"optimal solid at phi 316, Y axis not redrawn", keys("w") + std::vector<Key>{left},
+            {5, 0, 34, 316}, -1}};
     auto v = launch();
     expect_shows(*v, Look{});
     long flushes = 2;
@@ -297,7 +305,7 @@ TEST(Window, SolidsAndViewsMatchTheMemoryCanvasAndKeysThatChangeNothingDrawNothi
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
-class Quit : public ::testing::TestWithParam<char> {};
+class Quit : public ::testing::TestWithParam<char> { };
 
 // Also with a frame requested by the key before it and not yet drawn.
 TEST_P(Quit, EndsAtOnceWithStatusZeroAfterAStateChangingKey)
@@ -333,7 +341,7 @@ TEST(Window, ClosedByTheWindowSystemEndsWithoutACrash)
     EXPECT_EQ(v->err(), help);
 }
 
-class NoDisplay : public ::testing::TestWithParam<std::string> {};
+class NoDisplay : public ::testing::TestWithParam<std::string> { };
 
 // Without a display the help is written, then freeglut's own error, and the program ends.
 TEST_P(NoDisplay, WritesTheHelpThenFreeglutsErrorAndExitsNonZeroWithinASecond)
@@ -353,14 +361,18 @@ TEST_P(NoDisplay, WritesTheHelpThenFreeglutsErrorAndExitsNonZeroWithinASecond)
     EXPECT_EQ(v.flushes(), 0);
 }
 INSTANTIATE_TEST_SUITE_P(Window, NoDisplay, ::testing::Values("DISPLAY", "DISPLAY=:4711"),
-                         [](const auto& info) { return std::string(info.param == "DISPLAY" ? "Unset" : "Absent"); });
+    [](const auto& info) { return std::string(info.param == "DISPLAY" ? "Unset" : "Absent"); });
 
 // The key rules applied to a look, as the viewer applies them.
 bool apply(Look& l, const Key& k)
 {
     Look before = l;
     switch (k.sym) {
-    case XK_1: case XK_2: case XK_3: case XK_4: case XK_5: l.model = (int)(k.sym - XK_0); break;
+    case XK_1:
+    case XK_2:
+    case XK_3:
+    case XK_4:
+    case XK_5: l.model = (int)(k.sym - XK_0); break;
     case XK_s: l.surface = 1; break;
     case XK_w: l.surface = 0; break;
     case XK_Up: l.theta = std::min(90, l.theta + 1); break;
@@ -376,7 +388,8 @@ TEST(Window, KeyStormLeavesTheViewerAliveWithoutGrowthShowingTheFinalState)
 {
     std::vector<Key> handled = keys("12345sSwW") + std::vector<Key>{up, down, left, right};
     std::vector<Key> unhandled = keys("06789 aBzZeEtTpPmM");
-    for (KeySym s : {XK_Return, XK_Tab, XK_Prior, XK_Next, XK_Home, XK_End, XK_Insert}) unhandled.push_back({s});
+    for (KeySym s : {XK_Return, XK_Tab, XK_Prior, XK_Next, XK_Home, XK_End, XK_Insert})
+        unhandled.push_back({s});
     for (int f = 0; f < 12; f++) unhandled.push_back({(KeySym)(XK_F1 + f)});
 
     // A seeded mix, with runs of arrows that push theta past both ends and phi round both ways.
@@ -420,14 +433,16 @@ TEST(Window, KeyStormLeavesTheViewerAliveWithoutGrowthShowingTheFinalState)
     long first = v->rss_kb();
     ASSERT_GT(first, 0);
     long n = 2;
-    for (const char* k : {"s", "2", "3", "4", "5", "w", "4", "3", "2", "1"}) { // every solid, both densities
+    for (const char* k :
+        {"s", "2", "3", "4", "5", "w", "4", "3", "2", "1"}) { // every solid, both densities
         v->send(keys(k));
         ASSERT_EQ(v->wait_flushes(++n), n);
     }
     // Xlib keeps the memory of its event queue at its longest: a storm of keys that change
     // nothing, twice as long as the real one, queued behind a surface frame.
     std::vector<Key> idle_storm = keys("s");
-    while (idle_storm.size() <= 2 * storm.size()) idle_storm.push_back(unhandled[rng() % unhandled.size()]);
+    while (idle_storm.size() <= 2 * storm.size())
+        idle_storm.push_back(unhandled[rng() % unhandled.size()]);
     v->send(idle_storm);
     ASSERT_EQ(v->wait_flushes(++n), n);
     xh::settle(300);
@@ -436,7 +451,8 @@ TEST(Window, KeyStormLeavesTheViewerAliveWithoutGrowthShowingTheFinalState)
     auto blow = [&] {
         // In bursts, so that keys also arrive while frames are being drawn.
         for (size_t i = 0; i < storm.size(); i += 50) {
-            v->send(std::vector<Key>(storm.begin() + (long)i, storm.begin() + (long)std::min(i + 50, storm.size())));
+            v->send(std::vector<Key>(
+                storm.begin() + (long)i, storm.begin() + (long)std::min(i + 50, storm.size())));
             xh::sleep_ms(5);
         }
     };
@@ -448,9 +464,11 @@ TEST(Window, KeyStormLeavesTheViewerAliveWithoutGrowthShowingTheFinalState)
     expect_shows(*v, twice, 60000);
     EXPECT_EQ(v->wait_exit(0), -1) << "the viewer has ended";
     long after = v->rss_kb();
-    std::printf("storm of %zu keys, twice, ending at model %d, surface %d, theta %d, phi %d: resident %ld kB "
-                "after the first frame, peak %ld kB after the first storm, %ld kB after the second\n",
-                storm.size(), twice.model, twice.surface, twice.theta, twice.phi, first, peak, after);
+    std::printf(
+        "storm of %zu keys, twice, ending at model %d, surface %d, theta %d, phi %d: resident %ld "
+        "kB "
+        "after the first frame, peak %ld kB after the first storm, %ld kB after the second\n",
+        storm.size(), twice.model, twice.surface, twice.theta, twice.phi, first, peak, after);
     // Not under AddressSanitizer, which holds freed blocks in quarantine and maps shadow memory
     // as the heap is touched: the resident size says nothing about the program there.
 #ifndef __SANITIZE_ADDRESS__

@@ -33,7 +33,8 @@ constexpr const char* title = "Gamuts in the XYZ space";
 int x_error(Display*, XErrorEvent* e)
 {
     char text[128];
-    std::snprintf(text, sizeof text, "X error: request %d, error code %d", e->request_code, e->error_code);
+    std::snprintf(
+        text, sizeof text, "X error: request %d, error code %d", e->request_code, e->error_code);
     ADD_FAILURE() << text;
     return 0;
 }
@@ -52,8 +53,8 @@ public:
         posix_spawn_file_actions_adddup2(&fa, fds[1], 3);
         posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-        const char* argv[] = {"Xvfb", "-displayfd", "3", "-screen", "0", "1920x1200x24", "-nolisten", "tcp",
-                              "-noreset", nullptr};
+        const char* argv[] = {"Xvfb", "-displayfd", "3", "-screen", "0", "1920x1200x24",
+            "-nolisten", "tcp", "-noreset", nullptr};
         if (posix_spawnp(&pid_, "Xvfb", &fa, nullptr, const_cast<char**>(argv), environ) != 0)
             throw std::runtime_error("cannot start Xvfb (Debian package xvfb)");
         posix_spawn_file_actions_destroy(&fa);
@@ -163,7 +164,8 @@ Viewer::Viewer(const std::vector<std::string>& env, bool with_display)
     std::string asan = "verify_asan_link_order=0";
     for (char** e = environ; *e; e++) {
         std::string v = *e;
-        if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("LD_PRELOAD=", 0) == 0 || v.rfind("FRAMECOUNT_FILE=", 0) == 0)
+        if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("LD_PRELOAD=", 0) == 0 ||
+            v.rfind("FRAMECOUNT_FILE=", 0) == 0)
             continue;
         if (v.rfind("ASAN_OPTIONS=", 0) == 0) {
             asan += ":" + v.substr(13);
@@ -304,7 +306,9 @@ Image Viewer::grab(int w, int h) const
     for (int y = 0; y < h; y++)
         for (int c = 0; c < w; c++) {
             unsigned long p = XGetPixel(x, c, y);
-            auto chan = [&](int s, unsigned long m) { return (std::uint8_t)(((p >> s) & m) * 255 / m); };
+            auto chan = [&](int s, unsigned long m) {
+                return (std::uint8_t)(((p >> s) & m) * 255 / m);
+            };
             img.px[(size_t)y * w + c] = {chan(rs, rm), chan(gs, gm), chan(bs, bm)};
         }
     XDestroyImage(x);

@@ -52,7 +52,8 @@ public:
     long flushes() const;
     // Waits until at least n flushes have happened; returns the count then (or at timeout).
     long wait_flushes(long n, int timeout_ms = 20000) const;
-    // What the viewer has written to standard error so far; reads to end of file once it has exited.
+    // What the viewer has written to standard error so far; reads to end of file once it has
+    // exited.
     const std::string& err();
     // Exit status as waitpid reports it, or -1 if it has not ended within timeout_ms.
     int wait_exit(int timeout_ms);
