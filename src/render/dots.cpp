@@ -1,6 +1,6 @@
 #include "render/dots.h"
 
-#include "render/rgbpair.h"
+#include "color/rgbpair.h"
 
 #include <GL/gl.h>
 

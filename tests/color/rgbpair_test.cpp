@@ -1,4 +1,4 @@
-#include "render/rgbpair.h"
+#include "color/rgbpair.h"
 
 #include "app/state.h"
 #include "color/colorspace.h"

@@ -1,4 +1,4 @@
-#include "render/rgbpair.h"
+#include "color/rgbpair.h"
 
 #include "color/colorspace.h"
 
