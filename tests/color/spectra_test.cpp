@@ -18,10 +18,14 @@ namespace {
 // Rows of a CSV file below its header line, each split into its fields.
 std::vector<std::vector<std::string>> readcsv(const std::string& name)
 {
-    std::ifstream in(std::string(GAMUT_DATA_DIR) + "/" + name);
+    const std::string path = std::string(GAMUT_DATA_DIR) + "/" + name;
+    std::ifstream in(path);
     std::vector<std::vector<std::string>> rows;
     std::string line;
-    if (!std::getline(in, line)) return rows;
+    if (!std::getline(in, line)) {
+        ADD_FAILURE() << "cannot read " << path;
+        return rows;
+    }
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
