@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "app/state.h"
-
 double xr, xg, xb, yr, yg, yb, zr, zg, zb;
 double rx, ry, rz, gx, gy, gz, bx, by, bz;
 
@@ -56,10 +54,10 @@ int encode(double v)
 
 } // namespace
 
-void setmatrix()
+void loadmatrices(int which)
 {
     const matrices* m;
-    switch (model) {
+    switch (which) {
     case 1: m = &srgb; break;
     case 2: m = &p3d65; break;
     case 3: m = &adobergb; break;

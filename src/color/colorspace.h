@@ -8,5 +8,7 @@ extern double rx, ry, rz, gx, gy, gz, bx, by, bz;
 
 // Loads both matrices of the current model (5 uses Rec. 2020).
 void setmatrix();
+// Loads both matrices of model 1..5 whatever the current model is.
+void loadmatrices(int which);
 // Display code values 0..255 of an XYZ value, each channel clipped by itself.
 void rgb(double X, double Y, double Z, int& r, int& g, int& b);
