@@ -13,9 +13,9 @@ out="${1:-$root/docs/images}"
 
 if [ -z "${GAMUT_VIEWER:-}" ] || [ -z "${GAMUT_SNAP:-}" ] || [ -z "${GAMUT_FRAMECOUNT:-}" ]; then
     source "$root/scripts/deps.sh"
-    ensure_packages "${BUILD_PACKAGES[@]}" xvfb libx11-dev libxtst-dev zlib1g-dev
+    ensure_packages "${BUILD_PACKAGES[@]}" xvfb libx11-dev libxtst-dev libpng-dev
     build="${GAMUT_BUILD_DIR:-$root/build}"
-    cmake -S "$root" -B "$build" -G Ninja >/dev/null
+    cmake -S "$root" -B "$build" -G Ninja -DGAMUT_SCREENSHOT_TOOLS=ON >/dev/null
     cmake --build "$build" --target gamut-viewer snap framecount >/dev/null
     GAMUT_VIEWER="$build/gamut-viewer"
     GAMUT_SNAP="$build/scripts/snap"

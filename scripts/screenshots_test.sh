@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs screenshots.sh into a temporary folder and checks its pictures: every full picture an
 # 800 x 600 PNG that is not close to one colour and differs from every other (so each key
-# reached the viewer), the thumbnails 200 x 150, the icon 128 x 128.
+# reached the viewer), the thumbnails 200 x 150, the icon 128 x 128; and every picture holds
+# the same pixels as its copy in docs/images, which the README shows.
 set -euo pipefail
 script="$1" snap="$2"
 out="$(mktemp -d)"
@@ -16,4 +17,11 @@ for n in "${names[@]}"; do full+=("$out/$n.png"); thumbs+=("$out/thumbs/$n.png")
 "$snap" check 128 128 "$out/gamut-viewer-icon.png"
 count="$(find "$out" -name '*.png' | wc -l)"
 [ "$count" -eq 25 ] || { echo "expected 25 pictures, found $count" >&2; exit 1; }
-echo "screenshots: ${#names[@]} pictures, thumbnails and icon checked"
+docs="$(cd "$(dirname "$script")/../docs/images" && pwd)"
+differ=0
+for f in "${names[@]/%/.png}" "${names[@]/#/thumbs/}" gamut-viewer-icon; do
+    f="${f%.png}.png"
+    "$snap" same "$out/$f" "$docs/$f" || differ=1
+done
+[ "$differ" -eq 0 ] || { echo "pictures differ from docs/images: rerun scripts/screenshots.sh?" >&2; exit 1; }
+echo "screenshots: ${#names[@]} pictures, thumbnails and icon checked and equal to docs/images"

@@ -7,9 +7,10 @@
 //                                      x H
 //   snap check W H FILE.png...         each file is a W x H PNG that is not close to one colour,
 //                                      and no two files hold the same picture
+//   snap same A.png B.png              both files hold the same pixels, whatever their encoding
 // Exit status 0 on success, 1 on failure with a message on standard error.
 
-#include "png.h"
+#include "pngfile.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -110,7 +111,7 @@ int shift_of(unsigned long mask)
     return s;
 }
 
-bool grab(Display* d, Window win, int w, int h, png::Image& img)
+bool grab(Display* d, Window win, int w, int h, pngfile::Image& img)
 {
     XImage* x = XGetImage(d, win, 0, 0, (unsigned)w, (unsigned)h, AllPlanes, ZPixmap);
     if (!x) return false;
@@ -148,7 +149,7 @@ int cmd_grab(int argc, char** argv)
     int w = std::atoi(argv[1]), h = std::atoi(argv[2]);
     // The caller has waited for the frame's flush; the pixels may still be on their way to
     // the server, so take the picture once two grabs 20 ms apart agree.
-    png::Image a, b;
+    pngfile::Image a, b;
     XSync(d, False);
     if (!grab(d, win, w, h, a)) return fail("cannot read the window");
     for (int tries = 0;; tries++) {
@@ -160,16 +161,17 @@ int cmd_grab(int argc, char** argv)
         a.rgb.swap(b.rgb);
     }
     XCloseDisplay(d);
-    if (!png::write(argv[3], a)) return fail(std::string("cannot write ") + argv[3]);
+    std::string error;
+    if (!pngfile::write(argv[3], a, error)) return fail(std::string(argv[3]) + ": " + error);
     return 0;
 }
 
 int cmd_scale(int argc, char** argv)
 {
     if (argc != 4 && argc != 8) return fail("usage: snap scale IN.png OUT.png W H [X Y CW CH]");
-    png::Image in, out;
+    pngfile::Image in, out;
     std::string error;
-    if (!png::read(argv[0], in, error)) return fail(std::string(argv[0]) + ": " + error);
+    if (!pngfile::read(argv[0], in, error)) return fail(std::string(argv[0]) + ": " + error);
     out.w = std::atoi(argv[2]);
     out.h = std::atoi(argv[3]);
     int x0 = 0, y0 = 0, cw = in.w, ch = in.h;
@@ -197,7 +199,7 @@ int cmd_scale(int argc, char** argv)
                 out.rgb[((size_t)y * out.w + x) * 3 + k] = (std::uint8_t)((sum[k] + n / 2) / n);
         }
     }
-    if (!png::write(argv[1], out)) return fail(std::string("cannot write ") + argv[1]);
+    if (!pngfile::write(argv[1], out, error)) return fail(std::string(argv[1]) + ": " + error);
     return 0;
 }
 
@@ -206,12 +208,13 @@ int cmd_check(int argc, char** argv)
     if (argc < 3) return fail("usage: snap check W H FILE.png...");
     int w = std::atoi(argv[0]), h = std::atoi(argv[1]);
     int bad = 0;
-    std::vector<std::pair<const png::Image*, std::string>> seen; // pictures so far, to find repeats
-    std::vector<png::Image> images(argc);
+    // The pictures so far, to find repeats.
+    std::vector<std::pair<const pngfile::Image*, std::string>> seen;
+    std::vector<pngfile::Image> images(argc);
     for (int i = 2; i < argc; i++) {
-        png::Image& img = images[i];
+        pngfile::Image& img = images[i];
         std::string error;
-        if (!png::read(argv[i], img, error)) {
+        if (!pngfile::read(argv[i], img, error)) {
             bad += fail(std::string(argv[i]) + ": " + error);
             continue;
         }
@@ -244,6 +247,27 @@ int cmd_check(int argc, char** argv)
     return bad ? 1 : 0;
 }
 
+int cmd_same(int argc, char** argv)
+{
+    if (argc != 2) return fail("usage: snap same A.png B.png");
+    pngfile::Image a, b;
+    std::string error;
+    if (!pngfile::read(argv[0], a, error)) return fail(std::string(argv[0]) + ": " + error);
+    if (!pngfile::read(argv[1], b, error)) return fail(std::string(argv[1]) + ": " + error);
+    if (a.w != b.w || a.h != b.h)
+        return fail(std::string(argv[0]) + " is " + std::to_string(a.w) + " x " +
+            std::to_string(a.h) + ", " + argv[1] + " " + std::to_string(b.w) + " x " +
+            std::to_string(b.h));
+    auto [pa, pb] = std::mismatch(a.rgb.begin(), a.rgb.end(), b.rgb.begin());
+    if (pa == a.rgb.end()) return 0;
+    long p = (pa - a.rgb.begin()) / 3;
+    long differ = 0;
+    for (size_t i = 0; i < a.rgb.size(); i += 3)
+        differ += !std::equal(&a.rgb[i], &a.rgb[i] + 3, &b.rgb[i]);
+    return fail(std::string(argv[0]) + " and " + argv[1] + " differ in " + std::to_string(differ) +
+        " pixels, the first at x " + std::to_string(p % a.w) + " y " + std::to_string(p / a.w));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -255,6 +279,7 @@ int main(int argc, char** argv)
         if (c == "grab") return cmd_grab(argc - 2, argv + 2);
         if (c == "scale") return cmd_scale(argc - 2, argv + 2);
         if (c == "check") return cmd_check(argc - 2, argv + 2);
+        if (c == "same") return cmd_same(argc - 2, argv + 2);
     }
-    return fail("usage: snap window|keys|grab|scale|check ...");
+    return fail("usage: snap window|keys|grab|scale|check|same ...");
 }
