@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds the viewer and its tests and runs every test; exits non-zero on any failure.
+# Builds the viewer and its tests and runs every test; exits non-zero on any failure, and when
+# no test ran at all.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
-ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev xvfb xauth libx11-dev libxtst-dev libasan8 libubsan1 zlib1g-dev
-cmake -S . -B build -G Ninja >/dev/null
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+# The tests are switched on here, whatever an earlier ./run.sh left in build/.
+cmake -S . -B build -G Ninja -DGAMUT_TESTS=ON >/dev/null
 cmake --build build
 cd build
-ctest --output-on-failure -j2 "$@"
+ctest --output-on-failure --no-tests=error -j2 "$@"

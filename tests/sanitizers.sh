@@ -8,7 +8,7 @@ src=$1
 dir=$2
 
 start=$SECONDS
-cmake -S "$src" -B "$dir" -G Ninja -DGAMUT_SANITIZE=ON -DGAMUT_BENCH=OFF >/dev/null
+cmake -S "$src" -B "$dir" -G Ninja -DGAMUT_SANITIZE=ON -DGAMUT_TESTS=ON -DGAMUT_BENCH=OFF >/dev/null
 cmake --build "$dir" --target unit_tests window_tests
 echo "sanitizer build: $((SECONDS - start)) s"
 
