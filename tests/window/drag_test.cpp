@@ -110,6 +110,8 @@ TEST(Drag, ManySmallMotionsDuringSurfaceFramesEndInTheSamePicture)
     for (size_t i = 1; i < path.size(); i++) {
         v->point(path[i].x, path[i].y);
         if (i % 4 == 0) xh::sleep_ms(15);
+        // Halfway, until a frame has ended: motions then go on arriving during the next ones.
+        if (i == 200) { ASSERT_GT(v->wait_flushes(before + 1), before); }
     }
     const long during = v->flushes() - before;
     v->button(left_button, false);
@@ -118,7 +120,6 @@ TEST(Drag, ManySmallMotionsDuringSurfaceFramesEndInTheSamePicture)
     long n = v->flushes();
     expect_no_frame(*v, n, "the last motion's frame");
     EXPECT_EQ(v->err(), scene::help_text);
-    EXPECT_GE(during, 1) << "no frame was drawn while the motions were arriving";
     // Motions that arrive while a frame is being drawn add up to one frame.
     EXPECT_LT(n - before, 100);
     std::printf("%zu motions ending at theta %d, phi %d: %ld frames while they were sent, %ld in "
