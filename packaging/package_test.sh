@@ -31,7 +31,7 @@ check "executable bin/gamut-viewer" test -x "$r/bin/gamut-viewer" -a -f "$r/bin/
 check "bin/gamut-viewer is an ELF program" cmp -s -n 4 <(printf '\177ELF') "$r/bin/gamut-viewer"
 check "man page" test -f "$r/share/man/man1/gamut-viewer.1.gz"
 check "man page has its sections" bash -c \
-    "zcat '$r/share/man/man1/gamut-viewer.1.gz' | grep -c -E '^\.SH (NAME|SYNOPSIS|DESCRIPTION|KEYS|EXIT STATUS|ENVIRONMENT)\$' | grep -qx 6"
+    "zcat '$r/share/man/man1/gamut-viewer.1.gz' | grep -c -E '^\.SH (NAME|SYNOPSIS|DESCRIPTION|KEYS AND MOUSE|EXIT STATUS|ENVIRONMENT)\$' | grep -qx 6"
 desktop="$r/share/applications/gamut-viewer.desktop"
 check "desktop entry" test -f "$desktop"
 check "desktop entry starts the program" grep -qx 'Exec=gamut-viewer' "$desktop"

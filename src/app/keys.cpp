@@ -9,7 +9,7 @@
 
 namespace {
 
-// Several keys before the next idle call add up to one frame.
+// Several keys or drag steps before the next idle call add up to one frame.
 void request_frame()
 {
     go = 1;
@@ -27,18 +27,6 @@ void set_surface(int s)
 {
     if (surface == s) return;
     surface = s;
-    request_frame();
-}
-
-void set_theta(int degrees)
-{
-    settheta(degrees);
-    request_frame();
-}
-
-void set_phi(int degrees)
-{
-    setphi(degrees);
     request_frame();
 }
 
@@ -63,17 +51,39 @@ void keyboard(unsigned char key, int, int)
     }
 }
 
+void step_up()
+{
+    if (ith == 90) return;
+    settheta(ith + 1);
+    request_frame();
+}
+
+void step_down()
+{
+    if (ith == 0) return;
+    settheta(ith - 1);
+    request_frame();
+}
+
+void step_left()
+{
+    setphi(iph == 359 ? 0 : iph + 1);
+    request_frame();
+}
+
+void step_right()
+{
+    setphi(iph == 0 ? 359 : iph - 1);
+    request_frame();
+}
+
 void specialkey(int key, int, int)
 {
     switch (key) {
-    case GLUT_KEY_UP:
-        if (ith < 90) set_theta(ith + 1);
-        break;
-    case GLUT_KEY_DOWN:
-        if (ith > 0) set_theta(ith - 1);
-        break;
-    case GLUT_KEY_LEFT: set_phi(iph == 359 ? 0 : iph + 1); break;
-    case GLUT_KEY_RIGHT: set_phi(iph == 0 ? 359 : iph - 1); break;
+    case GLUT_KEY_UP: step_up(); break;
+    case GLUT_KEY_DOWN: step_down(); break;
+    case GLUT_KEY_LEFT: step_left(); break;
+    case GLUT_KEY_RIGHT: step_right(); break;
     default: break;
     }
 }

@@ -1,5 +1,6 @@
 #include "app/frame.h"
 #include "app/keys.h"
+#include "app/mouse.h"
 #include "app/state.h"
 #include "app/window.h"
 #include "color/refwhite.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv)
     glutKeyboardFunc(keyboard);
     glutSpecialFunc(specialkey);
     glutIdleFunc(idle);
+    glutMouseFunc(mouse);
+    glutMotionFunc(motion);
     glutMainLoop();
     std::exit(0);
 }

@@ -7,6 +7,7 @@
 
 #include "app/frame.h"
 #include "app/keys.h"
+#include "app/mouse.h"
 #include "app/state.h"
 #include "app/window.h"
 #include "gldouble.h"
@@ -149,7 +150,8 @@ TEST(AllocationCounter, SeesANewAndAMallocInsideTheRegion)
 }
 
 // The viewer's own order: the first frame, then per solid a key choosing it, a density key and
-// a turn of the view, the idle callback and the frame they requested, wireframe then surface.
+// a turn of the view by a key and by a drag, the idle callback and the frame they requested,
+// wireframe then surface.
 TEST(Frames, NoFrameAllocatesFromTheFirstOnward)
 {
     gld::st.recording = false;
@@ -168,15 +170,20 @@ TEST(Frames, NoFrameAllocatesFromTheFirstOnward)
         for (int s : {0, 1}) {
             SCOPED_TRACE("model " + std::to_string(m) + (s ? " surface" : " wireframe"));
             gld::reset();
+            int theta = ith;
             Allocations a = during([&] {
                 keyboard((unsigned char)('0' + m), 0, 0);
                 keyboard(s ? 'S' : 'w', 0, 0);
                 specialkey(GLUT_KEY_LEFT, 0, 0);
+                mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 10, 10);
+                motion(13, 7);
+                mouse(GLUT_LEFT_BUTTON, GLUT_UP, 13, 7);
                 gld::st.idle();
                 display();
             });
             EXPECT_EQ(model, m);
             EXPECT_EQ(surface, s);
+            EXPECT_EQ(ith, theta + 1) << "the drag turned the view";
             EXPECT_EQ(gld::count(gld::Op::Flush), 1u) << "one frame drawn";
             EXPECT_GT(gld::count(gld::Op::Vertex2i), 1000u) << "the solid drawn";
             EXPECT_EQ(a.news, 0);

@@ -44,8 +44,8 @@ TEST(Startup, HelpOnceThenWindowThenCallbacksThenLoop)
     std::string t = slurp(trace);
     std::vector<std::string> expected = {"glutInitWindowPosition", "glutInitWindowSize", "glutInit",
         "glutInitDisplayMode", "glutCreateWindow", "glClearColor", "glOrtho", "glutDisplayFunc",
-        "glutReshapeFunc", "glutKeyboardFunc", "glutSpecialFunc", "glutIdleFunc", "glutMainLoop",
-        "title=Gamuts in the XYZ space"};
+        "glutReshapeFunc", "glutKeyboardFunc", "glutSpecialFunc", "glutIdleFunc", "glutMouseFunc",
+        "glutMotionFunc", "glutMainLoop", "title=Gamuts in the XYZ space"};
     EXPECT_EQ(call_names(t), expected) << t;
     EXPECT_NE(t.find("glutInitWindowPosition(100, 100,"), std::string::npos) << t;
     EXPECT_NE(t.find("glutInitWindowSize(800, 600,"), std::string::npos) << t;

@@ -17,7 +17,8 @@ const char* const names[] = {"glClearColor", "glClear", "glOrtho", "glViewport",
     "glPointSize", "glBegin", "glEnd", "glColor4f", "glVertex2i", "glRasterPos2i",
     "glutBitmapCharacter", "glFlush", "glFinish", "glutInitWindowPosition", "glutInitWindowSize",
     "glutInit", "glutInitDisplayMode", "glutCreateWindow", "glutDisplayFunc", "glutReshapeFunc",
-    "glutKeyboardFunc", "glutSpecialFunc", "glutIdleFunc", "glutMainLoop", "glutPostRedisplay"};
+    "glutKeyboardFunc", "glutSpecialFunc", "glutIdleFunc", "glutMainLoop", "glutPostRedisplay",
+    "glutMouseFunc", "glutMotionFunc"};
 static_assert(sizeof(names) / sizeof(names[0]) == (int)Op::Count_);
 
 void rec(Op op, double a0 = 0, double a1 = 0, double a2 = 0, double a3 = 0, double a4 = 0,
@@ -202,6 +203,16 @@ void glutIdleFunc(void (*f)())
 {
     gld::rec(Op::IdleFunc, 0, 0, 0, 0, 0, 0, (void*)f);
     st.idle = f;
+}
+void glutMouseFunc(void (*f)(int, int, int, int))
+{
+    gld::rec(Op::MouseFunc, 0, 0, 0, 0, 0, 0, (void*)f);
+    st.mouse = f;
+}
+void glutMotionFunc(void (*f)(int, int))
+{
+    gld::rec(Op::MotionFunc, 0, 0, 0, 0, 0, 0, (void*)f);
+    st.motion = f;
 }
 void glutMainLoop() { gld::rec(Op::MainLoop); }
 void glutPostRedisplay() { gld::rec(Op::PostRedisplay); }

@@ -36,6 +36,8 @@ enum class Op : std::uint8_t {
     IdleFunc,
     MainLoop,
     PostRedisplay,
+    MouseFunc,
+    MotionFunc,
     Count_
 };
 
@@ -82,6 +84,8 @@ struct State {
     void (*keyboard)(unsigned char, int, int) = nullptr;
     void (*special)(int, int, int) = nullptr;
     void (*idle)() = nullptr;
+    void (*mouse)(int, int, int, int) = nullptr;
+    void (*motion)(int, int) = nullptr;
     std::string title;
 };
 

@@ -334,4 +334,20 @@ void Viewer::send(const std::vector<Key>& keys) const
     XSync(d, False);
 }
 
+void Viewer::point(int x, int y) const
+{
+    Display* d = dpy();
+    int rx, ry;
+    Window child;
+    XTranslateCoordinates(d, win_, DefaultRootWindow(d), x, y, &rx, &ry, &child);
+    XTestFakeMotionEvent(d, -1, rx, ry, CurrentTime);
+    XSync(d, False);
+}
+
+void Viewer::button(unsigned b, bool down) const
+{
+    XTestFakeButtonEvent(dpy(), b, down, CurrentTime);
+    XSync(dpy(), False);
+}
+
 } // namespace xh

@@ -1,6 +1,6 @@
 #pragma once
 // The viewer under a private virtual X display: start it, count its frames, read its
-// standard error, grab its window's pixels and send it keys.
+// standard error, grab its window's pixels and send it keys and pointer events.
 
 #include "gldouble.h"
 
@@ -63,6 +63,10 @@ public:
     Image grab(int w = gld::W, int h = gld::H) const;
     void send(const std::vector<Key>& keys) const;
     void send(Key k) const { send(std::vector<Key>{k}); }
+    // The pointer through XTest: moved to a pixel of the window (which may lie outside it), and
+    // an X button (1 left, 2 middle, 3 right, 4 and 5 the wheel) pressed or released where it is.
+    void point(int x, int y) const;
+    void button(unsigned b, bool down) const;
 
 private:
     pid_t pid_ = -1;
