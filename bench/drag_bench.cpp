@@ -16,6 +16,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,6 +73,7 @@ Window find_titled(Display* d, Window w, const char* title)
 // starts (the windows have the same title) or at exit.
 struct Viewer {
     int model = 0;
+    bool failed = false; // a frame did not come: the remaining repetitions are skipped
     pid_t pid = -1;
     Display* d = nullptr;
     Window w = 0;
@@ -87,9 +89,11 @@ struct Viewer {
         unlink(file.c_str());
         pid = fork();
         if (pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL); // no viewer left behind if the benchmark dies
             setenv("LD_PRELOAD", FRAMECOUNT_LIB, 1);
             setenv("FRAMECOUNT_FILE", file.c_str(), 1);
             int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
             dup2(null, 2);
             execl(VIEWER_PATH, VIEWER_PATH, (char*)nullptr);
             _exit(127);
@@ -140,6 +144,7 @@ struct Viewer {
         if (d) XCloseDisplay(d);
         if (!file.empty()) unlink(file.c_str());
         model = 0;
+        failed = false;
         pid = -1;
         d = nullptr;
         w = 0;
@@ -152,8 +157,9 @@ void drag(benchmark::State& state)
 {
     static Viewer v;
     if (v.model != state.range(0)) v.stop();
-    if (v.pid < 0 && !v.start((int)state.range(0))) {
-        state.SkipWithError("the viewer showed no surface frame");
+    if (v.pid < 0) v.failed = !v.start((int)state.range(0));
+    if (v.failed) {
+        state.SkipWithError("the viewer drew no frame it was asked for");
         return;
     }
     for (auto _ : state) {
@@ -162,7 +168,11 @@ void drag(benchmark::State& state)
             v.move(100, 300);
             v.button(false);
             v.x = 100;
-            if (!wait_flushes(v.file, ++v.n)) break;
+            if (!wait_flushes(v.file, ++v.n)) {
+                v.failed = true;
+                state.SkipWithError("no frame after the drag back");
+                break;
+            }
         }
         v.button(true);
         v.x += 2;
@@ -172,6 +182,7 @@ void drag(benchmark::State& state)
         double t1 = now();
         v.button(false);
         if (!shown) {
+            v.failed = true;
             state.SkipWithError("no frame after the motion");
             break;
         }
