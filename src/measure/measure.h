@@ -19,6 +19,9 @@ void prepare();
 
 // Volume in XYZ of solid 1..5.
 double volume(int model);
+// Volume of the optimal solid from its slicing 0, 1 or 2 (Y, X or Z: curve families 1-2, 3-4
+// or 5-6) alone; volume(5) is the Y slicing's. Three independent computations of one number.
+double slicing_volume(int slicing);
 // Of an RGB solid 1..4: volume of (RGB solid and optimal solid) / volume of the optimal solid.
 double covers_optimal(int model);
 // Of an RGB solid 1..4: volume of the part of the RGB solid outside the optimal solid / its volume.
