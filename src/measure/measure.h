@@ -27,6 +27,11 @@ double covers_optimal(int model);
 // Of an RGB solid 1..4: volume of the part of the RGB solid outside the optimal solid / its volume.
 double outside_optimal(int model);
 
+// Volume of the part of the optimal solid inside the parallelepiped that the linear map m (rows
+// X, Y, Z; columns R, G, B) makes of the unit cube; covers_optimal and outside_optimal are
+// this for the RGB solids' matrices.
+double intersection_volume(const double (&m)[3][3]);
+
 // Whether p lies inside (or on) solid 1..5.
 bool inside(int model, Point p);
 // Euclidean distance from p to the optimal solid's surface (0 on it), whichever side p is on.

@@ -24,17 +24,7 @@ void loadbox(int model)
     const double m[3][3] = {{xr, xg, xb}, {yr, yg, yb}, {zr, zg, zb}};
     for (int r = 0; r < 3; r++)
         for (int c = 0; c < 3; c++) b.m[r][c] = m[r][c];
-    b.det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
-        m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-        m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-    for (int r = 0; r < 3; r++) {
-        for (int c = 0; c < 3; c++) {
-            // Cofactor of element (c, r), transposed into the inverse.
-            const int r1 = (c + 1) % 3, r2 = (c + 2) % 3;
-            const int c1 = (r + 1) % 3, c2 = (r + 2) % 3;
-            b.inv[r][c] = (m[r1][c1] * m[r2][c2] - m[r1][c2] * m[r2][c1]) / b.det;
-        }
-    }
+    invert(b.m, b.inv, b.det);
 }
 
 } // namespace

@@ -19,6 +19,21 @@ Point corner(int model, Corner c)
 
 namespace detail {
 
+void invert(const double (&m)[3][3], double (&inv)[3][3], double& det)
+{
+    det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+        m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+        m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    for (int r = 0; r < 3; r++) {
+        for (int c = 0; c < 3; c++) {
+            // Cofactor of element (c, r); the cyclic indices carry its sign.
+            const int r1 = (c + 1) % 3, r2 = (c + 2) % 3;
+            const int c1 = (r + 1) % 3, c2 = (r + 2) % 3;
+            inv[r][c] = (m[r1][c1] * m[r2][c2] - m[r1][c2] * m[r2][c1]) / det;
+        }
+    }
+}
+
 bool insidebox(int model, Point p)
 {
     const auto& inv = box[model].inv;

@@ -20,6 +20,9 @@ extern Box box[5]; // 1..4
 // The whole sample circle's total: the optimal solid's top vertex, a hair above the white.
 extern Point top;
 
+// The inverse of m and its determinant.
+void invert(const double (&m)[3][3], double (&inv)[3][3], double& det);
+
 // Inside or on RGB solid 1..4.
 bool insidebox(int model, Point p);
 
