@@ -13,6 +13,17 @@ struct Point {
     double x, y, z;
 };
 
+// Error bounds, against the exact solid of the 0.5 nm data: the set of all reflectances in
+// [0, 1] on the 801 samples of the computed solid's sample circle (the zonotope spanned by one
+// XYZ vector per sample, each sample weighted by the two half trapezoid steps it ends).
+// Relative error of volume(5).
+constexpr double volume_bound = 1e-4;
+// Largest distance between the surface that inside(5, p) tests against and the exact surface:
+// every point farther than this from the exact surface is classified right.
+constexpr double inside_bound = 2e-4;
+// Error of distance_to_optimal.
+constexpr double distance_bound = 2e-4;
+
 // Resamples the spectral tables, computes the reference white and the optimal solid, and builds
 // what the queries below need. Call once before any of them.
 void prepare();

@@ -1,6 +1,7 @@
 #include "zonotope.h"
 
 #include <cmath>
+#include <utility>
 
 #include "color/refwhite.h"
 #include "color/spectra.h"
@@ -134,8 +135,48 @@ double distancebelow(measure::Point p)
     };
     int i = 0, j = 1;
     bestpair(sep, i, j);
-    const V u = cross(g[i], g[j]);
-    return sep(u);
+    V u = cross(g[i], g[j]);
+    double best = sep(u);
+    // The nearest point may lie on an edge or at a vertex, where the best direction lies
+    // between facet normals: a pattern search from the best normal. The separation is concave
+    // in the direction, so the search climbs to its maximum.
+    const double len = std::sqrt(dot(u, u));
+    u = {u.x / len, u.y / len, u.z / len};
+    const V e1 = std::fabs(u.x) < 0.9 ? V{0, -u.z, u.y} : V{-u.y, u.x, 0};
+    const double l1 = std::sqrt(dot(e1, e1));
+    const V a = {e1.x / l1, e1.y / l1, e1.z / l1};
+    const V b = {u.y * a.z - u.z * a.y, u.z * a.x - u.x * a.z, u.x * a.y - u.y * a.x};
+    double sa = 0, sb = 0;
+    for (double step = 0.05; step > 1e-9; step /= 2) {
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const auto& [da, db] :
+                {std::pair{step, 0.0}, {-step, 0.0}, {0.0, step}, {0.0, -step}}) {
+                const V w = {u.x + (sa + da) * a.x + (sb + db) * b.x,
+                    u.y + (sa + da) * a.y + (sb + db) * b.y,
+                    u.z + (sa + da) * a.z + (sb + db) * b.z};
+                const double v = sep(w);
+                if (v > best) {
+                    best = v;
+                    sa += da;
+                    sb += db;
+                    moved = true;
+                }
+            }
+        }
+    }
+    return best;
+}
+
+double depthabove(measure::Point p)
+{
+    auto slack = [&](V u) {
+        const double len = std::sqrt(u.x * u.x + u.y * u.y + u.z * u.z);
+        return (support(u) - dot(u, p)) / len;
+    };
+    int i = 0, j = 1;
+    bestpair([&](V u) { return -slack(u); }, i, j);
+    return slack(cross(g[i], g[j]));
 }
 
 } // namespace zonotope

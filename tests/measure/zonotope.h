@@ -34,4 +34,8 @@ Exit exit(measure::Point d);
 // plane among facet normals near the nearest one.
 double distancebelow(measure::Point p);
 
+// Euclidean distance from a point inside to the zonotope's surface, from above: the least
+// distance to the plane of a facet among facet normals near the nearest one.
+double depthabove(measure::Point p);
+
 } // namespace zonotope
