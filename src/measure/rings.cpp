@@ -21,14 +21,14 @@ double levelof(int s, int i)
     return i == 0 ? w * 0.001 : i == nlevel - 1 ? 0.999 * w : (i * 0.0033333) * w;
 }
 
-// One family's ring in the level's plane, from its smallest angle on, counter-clockwise.
+// One family's ring in the level's plane, from its smallest angle on, counter-clockwise; angles
+// in (-pi, pi].
 struct Half {
     double a[nring], b[nring], ang[nring];
 };
 
 void buildhalf(int f, int s, int i, const Ring& g, Half& out)
 {
-    const double twopi = 2 * std::numbers::pi;
     const int c = slicedcomp[s], ca = firstcomp(s), cb = secondcomp(s);
     double(*const pc)[801] = family[f - 1][c];
     double(*const pa)[801] = family[f - 1][ca];
@@ -51,16 +51,11 @@ void buildhalf(int f, int s, int i, const Ring& g, Half& out)
     }
     const int first = static_cast<int>(std::min_element(t, t + nring) - t);
     const int dir = area2 > 0 ? 1 : nring - 1;
-    double prev = t[first];
     for (int n = 0; n < nring; n++) {
         const int j = (first + dir * n) % nring;
-        double v = t[j];
-        while (v < prev - std::numbers::pi) v += twopi;
-        while (v >= prev + std::numbers::pi) v -= twopi;
         out.a[n] = a[j];
         out.b[n] = b[j];
-        out.ang[n] = v;
-        prev = v;
+        out.ang[n] = t[j];
     }
 }
 
@@ -102,6 +97,21 @@ void buildring(int s, int i, Ring& g)
         g.a[n] = from.a[k];
         g.b[n] = from.b[k];
         g.ang[n] = from.ang[k];
+    }
+    // Here and there a point lies a hair behind its predecessor in angle, off the convex curve
+    // (where more than two transitions would reach farther, or by rounding). In angle order
+    // the polygon is star-shaped around the axis, as the inside test and the stitching need.
+    for (int n = 1; n < ringpoints; n++) {
+        const double a = g.a[n], b = g.b[n], t = g.ang[n];
+        int k = n;
+        for (; k > 0 && g.ang[k - 1] > t; k--) {
+            g.a[k] = g.a[k - 1];
+            g.b[k] = g.b[k - 1];
+            g.ang[k] = g.ang[k - 1];
+        }
+        g.a[k] = a;
+        g.b[k] = b;
+        g.ang[k] = t;
     }
     g.ang[ringpoints] = g.ang[0] + 2 * std::numbers::pi;
 }
