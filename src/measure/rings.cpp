@@ -13,13 +13,16 @@ namespace {
 double (*const family[6][3])[801] = {{kjx1, kjy1, kjz1}, {kjx2, kjy2, kjz2}, {kjx3, kjy3, kjz3},
     {kjx4, kjy4, kjz4}, {kjx5, kjy5, kjz5}, {kjx6, kjy6, kjz6}};
 
-// The levels exactly as the solid's computation forms them.
+} // namespace
+
 double levelof(int s, int i)
 {
     if (s == 0) return i == 0 ? 0.001 : i == nlevel - 1 ? 0.999 : i * 0.0033333;
     const double w = s == 1 ? xxn : zzn;
     return i == 0 ? w * 0.001 : i == nlevel - 1 ? 0.999 * w : (i * 0.0033333) * w;
 }
+
+namespace {
 
 // One family's ring in the level's plane, from its smallest angle on, counter-clockwise; angles
 // in (-pi, pi].

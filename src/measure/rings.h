@@ -35,6 +35,12 @@ inline int secondcomp(int s) { return (slicedcomp[s] + 2) % 3; }
 
 double comp(Point p, int c);
 
+// Level i of slicing s, exactly as the solid's computation forms it.
+double levelof(int s, int i);
+
+// Volume of slicing s from its section areas a[0..300].
+double integrateareas(int s, const double* a);
+
 } // namespace measure::detail
 
 namespace measure::detail {
