@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "measure/ymesh.h"
+#include "measure/rings.h"
 
 namespace measure {
 
@@ -52,15 +52,24 @@ double triangle2(V3 p, V3 a, V3 b, V3 c)
     return dot(d, d);
 }
 
-V3 vertex(int v)
+// Vertex v of slicing sl's mesh: 0 black, 1 the top vertex, 2 + i * ringpoints + k point k of
+// level i.
+V3 vertex(int sl, int v)
 {
-    const Point p = ymeshvertex(v);
-    return {p.x, p.y, p.z};
+    if (v == 0) return {0, 0, 0};
+    if (v == 1) return {top.x, top.y, top.z};
+    const int i = (v - 2) / ringpoints, k = (v - 2) - i * ringpoints;
+    const Ring& g = rings[sl][i];
+    double o[3];
+    o[slicedcomp[sl]] = g.level;
+    o[firstcomp(sl)] = g.a[k];
+    o[secondcomp(sl)] = g.b[k];
+    return {o[0], o[1], o[2]};
 }
 
-// Band s of the mesh: -1 the fan to black, 0..299 the strip above level s, 300 the fan to the
-// top vertex. Calls emit(u, v, w) with mesh vertex numbers.
-template <class Emit> void forband(int s, Emit emit)
+// Band s of slicing sl's mesh: -1 the fan to black, 0..299 the strip above level s, 300 the fan
+// to the top vertex. Calls emit(u, v, w) with mesh vertex numbers.
+template <class Emit> void forband(int sl, int s, Emit emit)
 {
     auto v = [](int i, int k) { return 2 + i * ringpoints + k; };
     if (s < 0 || s == nlevel - 1) {
@@ -70,73 +79,134 @@ template <class Emit> void forband(int s, Emit emit)
         return;
     }
     const int lo = v(s, 0), hi = v(s + 1, 0) - ringpoints;
-    forstrip(yring[s], yring[s + 1], [&](int a, int b, int c) {
+    forstrip(rings[sl][s], rings[sl][s + 1], [&](int a, int b, int c) {
         emit(a < ringpoints ? lo + a : hi + a, b < ringpoints ? lo + b : hi + b,
             c < ringpoints ? lo + c : hi + c);
     });
 }
 
-double bandbottom(int s) { return s < 0 ? 0 : yring[s].level; }
-double bandtop(int s) { return s == nlevel - 1 ? top.y : yring[s + 1].level; }
-
-// Longest edge of each band, for the bound below.
-double longest[nlevel + 1];
-
-void measureedges()
+double bandbottom(int sl, int s) { return s < 0 ? 0 : rings[sl][s].level; }
+double bandtop(int sl, int s)
 {
-    for (int s = -1; s < nlevel; s++) {
+    return s == nlevel - 1 ? comp(top, slicedcomp[sl]) : rings[sl][s + 1].level;
+}
+
+// Longest edge of band s, for the bound below; measured when first needed.
+double longestedge(int sl, int s)
+{
+    static double longest[3][nlevel + 1];
+    double& e = longest[sl][s + 1];
+    if (e == 0) {
         double e2 = 0;
-        forband(s, [&](int a, int b, int c) {
-            const V3 pa = vertex(a), pb = vertex(b), pc = vertex(c);
+        forband(sl, s, [&](int a, int b, int c) {
+            const V3 pa = vertex(sl, a), pb = vertex(sl, b), pc = vertex(sl, c);
             e2 =
                 std::max({e2, dot(pb - pa, pb - pa), dot(pc - pb, pc - pb), dot(pa - pc, pa - pc)});
         });
-        longest[s + 1] = std::sqrt(e2);
+        e = std::sqrt(e2);
     }
+    return e;
 }
 
-} // namespace
+// Distances from the query point to the points of each ring, filled when first needed.
+struct RingDistances {
+    int query[nlevel];
+    double least[nlevel];
+    double d2[nlevel][ringpoints]; // squared
+};
 
-// Nearest point on the mesh. Bands are visited outward from p's level; a band whose levels lie
-// farther from p in Y than the best distance so far cannot hold a nearer point. Within a band,
-// a triangle is skipped when its nearest vertex, less the band's longest edge, is already
-// farther: no point of a triangle lies farther from a vertex than its longest edge.
-double distance_to_optimal(Point p)
+// Distance from p to slicing sl's mesh, the ends of the Z slicing left open. Bands are visited
+// outward from p's level; a band whose levels lie farther from p than the best distance so far
+// cannot hold a nearer point. No point of a triangle lies farther from one of its vertices than
+// its longest edge, so a band is skipped when the nearest of its vertices, less its longest
+// edge, is already farther, and within a band each triangle the same way.
+double meshdistance(int sl, Point p)
 {
-    static bool measured = false;
-    if (!measured) {
-        measureedges();
-        measured = true;
-    }
+    static RingDistances rdall[3];
+    static int queries[3];
+    RingDistances& rd = rdall[sl];
+    const int query = ++queries[sl];
     const V3 q = {p.x, p.y, p.z};
-    double best2 = std::numeric_limits<double>::infinity();
-    auto gap = [&](int s) { return std::max({0.0, bandbottom(s) - p.y, p.y - bandtop(s)}); };
+    const int c = slicedcomp[sl], ca = firstcomp(sl), cb = secondcomp(sl);
+    const double pc = comp(p, c), pa = comp(p, ca), pb = comp(p, cb);
+    auto ring = [&](int i) {
+        if (rd.query[i] != query) {
+            const Ring& g = rings[sl][i];
+            const double dc = g.level - pc, dc2 = dc * dc;
+            double least = INFINITY;
+            for (int k = 0; k < ringpoints; k++) {
+                const double da = g.a[k] - pa, db = g.b[k] - pb;
+                const double d2 = da * da + dc2 + db * db;
+                rd.d2[i][k] = d2;
+                least = std::min(least, d2);
+            }
+            rd.least[i] = std::sqrt(least);
+            rd.query[i] = query;
+        }
+    };
+    const V3 t = {top.x, top.y, top.z};
+    const double dblack = std::sqrt(dot(q, q)), dtop = std::sqrt(dot(q - t, q - t));
+    // Squared distance from p to mesh vertex v, from the rings' tables.
+    auto dist2 = [&](int v) {
+        if (v < 2) return v == 0 ? dblack * dblack : dtop * dtop;
+        const int i = (v - 2) / ringpoints;
+        return rd.d2[i][(v - 2) - i * ringpoints];
+    };
+    double best = INFINITY;
     auto visit = [&](int s) {
-        const double e = longest[s + 1];
-        forband(s, [&](int a, int b, int c) {
-            const V3 pa = vertex(a), pb = vertex(b), pc = vertex(c);
-            const double near =
-                std::sqrt(
-                    std::min({dot(q - pa, q - pa), dot(q - pb, q - pb), dot(q - pc, q - pc)})) -
-                e;
-            if (near > 0 && near * near >= best2) return;
-            best2 = std::min(best2, triangle2(q, pa, pb, pc));
+        const double e = longestedge(sl, s);
+        double least;
+        if (s < 0) {
+            ring(0);
+            least = std::min(dblack, rd.least[0]);
+        } else if (s == nlevel - 1) {
+            ring(s);
+            least = std::min(dtop, rd.least[s]);
+        } else {
+            ring(s);
+            ring(s + 1);
+            least = std::min(rd.least[s], rd.least[s + 1]);
+        }
+        if (least - e >= best) return;
+        const double reach2 = (best + e) * (best + e);
+        forband(sl, s, [&](int a, int b, int c) {
+            if (std::min({dist2(a), dist2(b), dist2(c)}) >= reach2) return;
+            best = std::min(
+                best, std::sqrt(triangle2(q, vertex(sl, a), vertex(sl, b), vertex(sl, c))));
         });
     };
-    int s = -1;
-    while (s < nlevel - 1 && bandtop(s) < p.y) s++;
+    auto gap = [&](int s) { return std::max({0.0, bandbottom(sl, s) - pc, pc - bandtop(sl, s)}); };
+    const int first = sl == 2 ? 0 : -1, last = sl == 2 ? nlevel - 2 : nlevel - 1;
+    int s = first;
+    while (s < last && bandtop(sl, s) < pc) s++;
     int down = s, up = s + 1;
     for (;;) {
-        const double gd = down >= -1 ? gap(down) : INFINITY;
-        const double gu = up <= nlevel - 1 ? gap(up) : INFINITY;
-        const double g = std::min(gd, gu);
-        if (!(g * g < best2)) break;
+        const double gd = down >= first ? gap(down) : INFINITY;
+        const double gu = up <= last ? gap(up) : INFINITY;
+        if (!(std::min(gd, gu) < best)) break;
         if (gd <= gu)
             visit(down--);
         else
             visit(up++);
     }
-    return std::sqrt(best2);
+    return best;
+}
+
+} // namespace
+
+// Each slicing's mesh lies inside the exact solid and falls short of it where the surface runs
+// nearly along its planes (see inside.cpp). Outside, the exact distance is at most that to any
+// of them: the least of the three. Inside, it is at least the depth below the surface of any
+// closed one that holds p: the most of the Y and X slicings' (the Z slicing's is open at its
+// flat ends).
+double distance_to_optimal(Point p)
+{
+    if (!inside(5, p))
+        return std::min({meshdistance(0, p), meshdistance(1, p), meshdistance(2, p)});
+    double d = 0;
+    for (int sl = 0; sl < 2; sl++)
+        if (insidesliced(sl, p)) d = std::max(d, meshdistance(sl, p));
+    return d;
 }
 
 } // namespace measure
