@@ -52,14 +52,9 @@ double triangle2(V3 p, V3 a, V3 b, V3 c)
     return dot(d, d);
 }
 
-// Vertex v of slicing sl's mesh: 0 black, 1 the top vertex, 2 + i * ringpoints + k point k of
-// level i.
-V3 vertex(int sl, int v)
+// Point k of level i of slicing sl in XYZ.
+V3 ringpoint(int sl, const Ring& g, int k)
 {
-    if (v == 0) return {0, 0, 0};
-    if (v == 1) return {top.x, top.y, top.z};
-    const int i = (v - 2) / ringpoints, k = (v - 2) - i * ringpoints;
-    const Ring& g = rings[sl][i];
     double o[3];
     o[slicedcomp[sl]] = g.level;
     o[firstcomp(sl)] = g.a[k];
@@ -67,22 +62,27 @@ V3 vertex(int sl, int v)
     return {o[0], o[1], o[2]};
 }
 
-// Band s of slicing sl's mesh: -1 the fan to black, 0..299 the strip above level s, 300 the fan
-// to the top vertex. Calls emit(u, v, w) with mesh vertex numbers.
+// Calls emit(a, b, c) with the corners of each triangle of band s of slicing sl's mesh: -1 the
+// fan to black, 0..299 the strip above level s, 300 the fan to the top vertex.
 template <class Emit> void forband(int sl, int s, Emit emit)
 {
-    auto v = [](int i, int k) { return 2 + i * ringpoints + k; };
     if (s < 0 || s == nlevel - 1) {
-        const int i = s < 0 ? 0 : nlevel - 1;
-        for (int k = 0; k < ringpoints; k++)
-            emit(s < 0 ? 0 : 1, v(i, k), v(i, k + 1 < ringpoints ? k + 1 : 0));
+        const Ring& g = rings[sl][s < 0 ? 0 : nlevel - 1];
+        const V3 apex = s < 0 ? V3{0, 0, 0} : V3{top.x, top.y, top.z};
+        V3 prev = ringpoint(sl, g, ringpoints - 1);
+        for (int k = 0; k < ringpoints; k++) {
+            const V3 cur = ringpoint(sl, g, k);
+            emit(apex, prev, cur);
+            prev = cur;
+        }
         return;
     }
-    const int lo = v(s, 0), hi = v(s + 1, 0) - ringpoints;
-    forstrip(rings[sl][s], rings[sl][s + 1], [&](int a, int b, int c) {
-        emit(a < ringpoints ? lo + a : hi + a, b < ringpoints ? lo + b : hi + b,
-            c < ringpoints ? lo + c : hi + c);
-    });
+    const Ring& lo = rings[sl][s];
+    const Ring& hi = rings[sl][s + 1];
+    auto at = [&](int v) {
+        return v < ringpoints ? ringpoint(sl, lo, v) : ringpoint(sl, hi, v - ringpoints);
+    };
+    forstrip(lo, hi, [&](int a, int b, int c) { emit(at(a), at(b), at(c)); });
 }
 
 double bandbottom(int sl, int s) { return s < 0 ? 0 : rings[sl][s].level; }
@@ -98,8 +98,7 @@ double longestedge(int sl, int s)
     double& e = longest[sl][s + 1];
     if (e == 0) {
         double e2 = 0;
-        forband(sl, s, [&](int a, int b, int c) {
-            const V3 pa = vertex(sl, a), pb = vertex(sl, b), pc = vertex(sl, c);
+        forband(sl, s, [&](V3 pa, V3 pb, V3 pc) {
             e2 =
                 std::max({e2, dot(pb - pa, pb - pa), dot(pc - pb, pc - pb), dot(pa - pc, pa - pc)});
         });
@@ -108,71 +107,48 @@ double longestedge(int sl, int s)
     return e;
 }
 
-// Distances from the query point to the points of each ring, filled when first needed.
-struct RingDistances {
-    int query[nlevel];
-    double least[nlevel];
-    double d2[nlevel][ringpoints]; // squared
-};
-
 // Distance from p to slicing sl's mesh, the ends of the Z slicing left open. Bands are visited
 // outward from p's level; a band whose levels lie farther from p than the best distance so far
 // cannot hold a nearer point. No point of a triangle lies farther from one of its vertices than
 // its longest edge, so a band is skipped when the nearest of its vertices, less its longest
-// edge, is already farther, and within a band each triangle the same way.
-double meshdistance(int sl, Point p)
+// edge, is already farther, and within a band each triangle the same way. Looks no farther
+// than within: returns that if nothing is nearer.
+double meshdistance(int sl, Point p, double within)
 {
-    static RingDistances rdall[3];
-    static int queries[3];
-    RingDistances& rd = rdall[sl];
+    static int stamp[3][nlevel], queries[3];
+    static double nearest[3][nlevel];
     const int query = ++queries[sl];
     const V3 q = {p.x, p.y, p.z};
-    const int c = slicedcomp[sl], ca = firstcomp(sl), cb = secondcomp(sl);
-    const double pc = comp(p, c), pa = comp(p, ca), pb = comp(p, cb);
-    auto ring = [&](int i) {
-        if (rd.query[i] != query) {
+    const double pc = comp(p, slicedcomp[sl]);
+    auto d2 = [&](V3 v) { return dot(q - v, q - v); };
+    // Distance from p to the nearest point of ring i.
+    auto ringnearest = [&](int i) {
+        if (stamp[sl][i] != query) {
             const Ring& g = rings[sl][i];
-            const double dc = g.level - pc, dc2 = dc * dc;
             double least = INFINITY;
-            for (int k = 0; k < ringpoints; k++) {
-                const double da = g.a[k] - pa, db = g.b[k] - pb;
-                const double d2 = da * da + dc2 + db * db;
-                rd.d2[i][k] = d2;
-                least = std::min(least, d2);
-            }
-            rd.least[i] = std::sqrt(least);
-            rd.query[i] = query;
+            for (int k = 0; k < ringpoints; k++) least = std::min(least, d2(ringpoint(sl, g, k)));
+            nearest[sl][i] = std::sqrt(least);
+            stamp[sl][i] = query;
         }
+        return nearest[sl][i];
     };
-    const V3 t = {top.x, top.y, top.z};
-    const double dblack = std::sqrt(dot(q, q)), dtop = std::sqrt(dot(q - t, q - t));
-    // Squared distance from p to mesh vertex v, from the rings' tables.
-    auto dist2 = [&](int v) {
-        if (v < 2) return v == 0 ? dblack * dblack : dtop * dtop;
-        const int i = (v - 2) / ringpoints;
-        return rd.d2[i][(v - 2) - i * ringpoints];
-    };
-    double best = INFINITY;
+    const double dblack = std::sqrt(dot(q, q));
+    const double dtop = std::sqrt(d2({top.x, top.y, top.z}));
+    double best = within;
     auto visit = [&](int s) {
-        const double e = longestedge(sl, s);
         double least;
-        if (s < 0) {
-            ring(0);
-            least = std::min(dblack, rd.least[0]);
-        } else if (s == nlevel - 1) {
-            ring(s);
-            least = std::min(dtop, rd.least[s]);
-        } else {
-            ring(s);
-            ring(s + 1);
-            least = std::min(rd.least[s], rd.least[s + 1]);
-        }
+        if (s < 0)
+            least = std::min(dblack, ringnearest(0));
+        else if (s == nlevel - 1)
+            least = std::min(dtop, ringnearest(s));
+        else
+            least = std::min(ringnearest(s), ringnearest(s + 1));
+        const double e = longestedge(sl, s);
         if (least - e >= best) return;
         const double reach2 = (best + e) * (best + e);
-        forband(sl, s, [&](int a, int b, int c) {
-            if (std::min({dist2(a), dist2(b), dist2(c)}) >= reach2) return;
-            best = std::min(
-                best, std::sqrt(triangle2(q, vertex(sl, a), vertex(sl, b), vertex(sl, c))));
+        forband(sl, s, [&](V3 a, V3 b, V3 c) {
+            if (std::min({d2(a), d2(b), d2(c)}) >= reach2) return;
+            best = std::min(best, std::sqrt(triangle2(q, a, b, c)));
         });
     };
     auto gap = [&](int s) { return std::max({0.0, bandbottom(sl, s) - pc, pc - bandtop(sl, s)}); };
@@ -201,11 +177,15 @@ double meshdistance(int sl, Point p)
 // flat ends).
 double distance_to_optimal(Point p)
 {
-    if (!inside(5, p))
-        return std::min({meshdistance(0, p), meshdistance(1, p), meshdistance(2, p)});
+    if (!inside(5, p)) {
+        // The other two can only be nearer than the first within a thin shell, near its
+        // nearest point: told how near to look, they pass over the rest quickly.
+        const double y = meshdistance(0, p, INFINITY);
+        return std::min({y, meshdistance(1, p, y), meshdistance(2, p, y)});
+    }
     double d = 0;
     for (int sl = 0; sl < 2; sl++)
-        if (insidesliced(sl, p)) d = std::max(d, meshdistance(sl, p));
+        if (insidesliced(sl, p)) d = std::max(d, meshdistance(sl, p, INFINITY));
     return d;
 }
 

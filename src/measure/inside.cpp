@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "color/refwhite.h"
+#include "color/spectra.h"
 #include "measure/rings.h"
 
 namespace measure {
@@ -60,6 +62,39 @@ bool detail::insidesliced(int s, Point p)
     return r <= big;
 }
 
+namespace {
+
+// A polyhedron around the exact solid: for 26 directions u, the plane u . p = h(u) with h the
+// support function of the 0.5 nm data's zonotope, which holds the exact solid. A point beyond
+// one of them is outside for certain, at the cost of a few products.
+double outer[26][4];
+
+} // namespace
+
+void detail::buildouter()
+{
+    int n = 0;
+    for (int i = -1; i <= 1; i++) {
+        for (int j = -1; j <= 1; j++) {
+            for (int k = -1; k <= 1; k++) {
+                if (i == 0 && j == 0 && k == 0) continue;
+                double hu = 0;
+                for (int m = 0; m < nmax10; m++) {
+                    const double v = i * xxbar[m] + j * yybar[m] + k * zzbar[m];
+                    if (v > 0) hu += v * dd65[m];
+                }
+                // The same scale as the solid's points, and a margin for rounding.
+                hu = (h * (hu * 0.01)) / yy0;
+                outer[n][0] = i;
+                outer[n][1] = j;
+                outer[n][2] = k;
+                outer[n][3] = hu * (1 + 1e-12) + 1e-15;
+                n++;
+            }
+        }
+    }
+}
+
 // Each slicing's sampled solid lies inside the exact one; where the surface runs nearly along a
 // slicing's planes (the violet and blue shelf that Y barely climbs, the red one for X), its
 // levels pass far apart on the surface and that slicing falls short, while another one cuts
@@ -67,6 +102,8 @@ bool detail::insidesliced(int s, Point p)
 bool inside(int model, Point p)
 {
     if (model != 5) return insidebox(model, p);
+    for (const auto& o : outer)
+        if (!(o[0] * p.x + o[1] * p.y + o[2] * p.z <= o[3])) return false;
     return insidesliced(0, p) || insidesliced(1, p) || insidesliced(2, p);
 }
 

@@ -49,6 +49,7 @@ void prepare()
 
     for (int model = 1; model <= 4; model++) loadbox(model);
     buildrings();
+    buildouter();
 }
 
 } // namespace measure

@@ -61,6 +61,9 @@ extern Ring rings[3][nlevel];
 inline auto& yring = rings[0];
 void buildrings();
 
+// The planes inside(5, p) first rejects far points by; built by prepare().
+void buildouter();
+
 // Inside the solid as slicing s samples it.
 bool insidesliced(int s, Point p);
 
