@@ -52,15 +52,15 @@ double triangle2(V3 p, V3 a, V3 b, V3 c)
     return dot(d, d);
 }
 
-// Point k of level i of slicing sl in XYZ.
-V3 ringpoint(int sl, const Ring& g, int k)
+// Distances are taken in each slicing's own frame: its ring's two components, then the sliced
+// one; a cyclic order of X, Y and Z, so lengths are those in XYZ.
+V3 inframe(int sl, Point p)
 {
-    double o[3];
-    o[slicedcomp[sl]] = g.level;
-    o[firstcomp(sl)] = g.a[k];
-    o[secondcomp(sl)] = g.b[k];
-    return {o[0], o[1], o[2]};
+    return {comp(p, firstcomp(sl)), comp(p, secondcomp(sl)), comp(p, slicedcomp[sl])};
 }
+
+// Point k of a ring in the frame.
+V3 ringpoint(int, const Ring& g, int k) { return {g.a[k], g.b[k], g.level}; }
 
 // Calls emit(a, b, c) with the corners of each triangle of band s of slicing sl's mesh: -1 the
 // fan to black, 0..299 the strip above level s, 300 the fan to the top vertex.
@@ -68,7 +68,7 @@ template <class Emit> void forband(int sl, int s, Emit emit)
 {
     if (s < 0 || s == nlevel - 1) {
         const Ring& g = rings[sl][s < 0 ? 0 : nlevel - 1];
-        const V3 apex = s < 0 ? V3{0, 0, 0} : V3{top.x, top.y, top.z};
+        const V3 apex = s < 0 ? V3{0, 0, 0} : inframe(sl, top);
         V3 prev = ringpoint(sl, g, ringpoints - 1);
         for (int k = 0; k < ringpoints; k++) {
             const V3 cur = ringpoint(sl, g, k);
@@ -118,8 +118,8 @@ double meshdistance(int sl, Point p, double within)
     static int stamp[3][nlevel], queries[3];
     static double nearest[3][nlevel];
     const int query = ++queries[sl];
-    const V3 q = {p.x, p.y, p.z};
-    const double pc = comp(p, slicedcomp[sl]);
+    const V3 q = inframe(sl, p);
+    const double pc = q.z;
     auto d2 = [&](V3 v) { return dot(q - v, q - v); };
     // Distance from p to the nearest point of ring i.
     auto ringnearest = [&](int i) {
@@ -133,7 +133,7 @@ double meshdistance(int sl, Point p, double within)
         return nearest[sl][i];
     };
     const double dblack = std::sqrt(dot(q, q));
-    const double dtop = std::sqrt(d2({top.x, top.y, top.z}));
+    const double dtop = std::sqrt(d2(inframe(sl, top)));
     double best = within;
     auto visit = [&](int s) {
         double least;
