@@ -30,13 +30,16 @@ struct Point {
 // determinants): measured -1.7e-5 (Y slicing), -2.2e-5 (X), +5.2e-5 (Z).
 constexpr double volume_bound = 1e-4;
 // Farthest a point of the exact surface lies from the surface inside(5, p) tests against:
-// inside(5, p) is right for every p farther than this from the surface. Measured at 9027
+// inside(5, p) is right for every p farther than this from the surface. Measured at some 22000
 // points of the exact surface (bands of the computed solid shown to lie on it by a supporting
-// plane): 9.8e-4 at worst, on the blue-violet flank where all three slicings cut the surface at
-// a slant; along 385 rays from the centre, against the zonotope's exact exit, 2e-5.
+// plane), 9.97e-4 at worst, on the blue flank (bands from about 383 nm to 523 nm) where all
+// three slicings fall short alike: the computed solid's bands themselves lie inside there,
+// where reflectances with more than two transitions would reach a little farther. Along 385
+// rays from the centre, against the zonotope's exact exit: 2e-5.
 constexpr double inside_bound = 1e-3;
-// Error of distance_to_optimal: at most the same. For the 24 coloured corners of the RGB solids
-// the zonotope bounds the exact distance from the other side: within 7e-5.
+// Error of distance_to_optimal: at most the same (outside, it is never below the exact
+// distance). For the 24 coloured corners of the RGB solids, with the zonotope bounding the exact
+// distance from the other side: within 7e-5.
 constexpr double distance_bound = 1e-3;
 // Error of covers_optimal and outside_optimal (fractions, not percent). The clipped sections
 // lie inside the exact ones, so the intersection falls short by at most the volume's shortfall
