@@ -1,0 +1,87 @@
+#pragma once
+// Measurements of the five solids in XYZ, with the D65 white at Y = 1: volumes, shares of the
+// optimal solid, inside tests, distances to the optimal solid's surface, closed triangle meshes.
+// Models are numbered as in the viewer: 1 sRGB, 2 P3-D65, 3 Adobe RGB, 4 Rec. 2020, 5 optimal.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace measure {
+
+struct Point {
+    double x, y, z;
+};
+
+// The exact solid. The optimal solid is computed on a circle of 801 samples (380 to 780 nm in
+// 0.5 nm) joined by 801 trapezoid steps, the last from 780 nm back to 380 nm; a band's colour
+// integrates the spectrum interpolated linearly between samples. The computed points lie on the
+// surface of the set of all reflectances in [0, 1] applied to that interpolated spectrum. It
+// lies inside the zonotope of the 0.5 nm data (one generator per sample, each weighted by the
+// two half steps it ends: h * 0.01 * dd65 * (x-bar, y-bar, z-bar) / yy0), whose volume has a
+// closed form, and touches its facets.
+//
+// Every section, mesh and sampled solid below is built from means of computed points, so it
+// lies inside the exact solid: inside(5, p) is never true for a point outside it, and the error
+// is all on one side.
+//
+// Error bounds and how the tests establish them:
+// Relative error of volume(5) against the zonotope's closed-form volume (85 million
+// determinants): measured -1.7e-5 (Y slicing), -2.2e-5 (X), +5.2e-5 (Z).
+constexpr double volume_bound = 1e-4;
+// Farthest a point of the exact surface lies from the surface inside(5, p) tests against:
+// inside(5, p) is right for every p farther than this from the surface. Measured at some 22000
+// points of the exact surface (bands of the computed solid shown to lie on it by a supporting
+// plane), 9.97e-4 at worst, on the blue flank (bands from about 383 nm to 523 nm) where all
+// three slicings fall short alike: the computed solid's bands themselves lie inside there,
+// where reflectances with more than two transitions would reach a little farther. Along 385
+// rays from the centre, against the zonotope's exact exit: 2e-5.
+constexpr double inside_bound = 1e-3;
+// Error of distance_to_optimal: at most the same (outside, it is never below the exact
+// distance). For the 24 coloured corners of the RGB solids, with the zonotope bounding the exact
+// distance from the other side: within 7e-5.
+constexpr double distance_bound = 1e-3;
+// Error of covers_optimal and outside_optimal (fractions, not percent). The clipped sections
+// lie inside the exact ones, so the intersection falls short by at most the volume's shortfall
+// (2e-5 of the optimal solid); Simpson's rule in Y adds less than 1e-7 (half-spaces through the
+// centre, which hold exactly half, come out within 1e-8; a cube wholly inside within 2e-7).
+constexpr double share_bound = 1e-4;
+
+// Resamples the spectral tables, computes the reference white and the optimal solid, and builds
+// what the queries below need. Call once before any of them.
+void prepare();
+
+// Volume in XYZ of solid 1..5.
+double volume(int model);
+// Volume of the optimal solid from its slicing 0, 1 or 2 (Y, X or Z: curve families 1-2, 3-4
+// or 5-6) alone; volume(5) is the Y slicing's. Three independent computations of one number.
+double slicing_volume(int slicing);
+// Of an RGB solid 1..4: volume of (RGB solid and optimal solid) / volume of the optimal solid.
+double covers_optimal(int model);
+// Of an RGB solid 1..4: volume of the part of the RGB solid outside the optimal solid / its volume.
+double outside_optimal(int model);
+
+// Volume of the part of the optimal solid inside the parallelepiped that the linear map m (rows
+// X, Y, Z; columns R, G, B) makes of the unit cube; covers_optimal and outside_optimal are
+// this for the RGB solids' matrices.
+double intersection_volume(const double (&m)[3][3]);
+
+// Whether p lies inside (or on) solid 1..5.
+bool inside(int model, Point p);
+// Euclidean distance from p to the optimal solid's surface (0 on it), whichever side p is on.
+double distance_to_optimal(Point p);
+
+// The coloured corners of an RGB solid 1..4 at full intensity, in this order.
+enum Corner { red, green, blue, cyan, magenta, yellow };
+Point corner(int model, Corner c);
+
+// A closed surface: every edge in exactly two triangles, triangles counter-clockwise seen from
+// outside, a display colour per vertex as the viewer draws that point.
+struct Mesh {
+    std::vector<Point> vertex;
+    std::vector<std::array<std::uint8_t, 3>> colour;
+    std::vector<std::array<int, 3>> triangle;
+};
+Mesh mesh(int model);
+
+} // namespace measure
