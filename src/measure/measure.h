@@ -13,16 +13,35 @@ struct Point {
     double x, y, z;
 };
 
+// Error bounds, against the exact solid of the 0.5 nm data: the set of all reflectances in
+// [0, 1] on the 801 samples of the computed solid's sample circle (the zonotope spanned by one
+// XYZ vector per sample, each sample weighted by the two half trapezoid steps it ends).
+// Relative error of volume(5).
+constexpr double volume_bound = 1e-4;
+// Largest distance between the surface that inside(5, p) tests against and the exact surface:
+// every point farther than this from the exact surface is classified right.
+constexpr double inside_bound = 2e-4;
+// Error of distance_to_optimal.
+constexpr double distance_bound = 2e-4;
+
 // Resamples the spectral tables, computes the reference white and the optimal solid, and builds
 // what the queries below need. Call once before any of them.
 void prepare();
 
 // Volume in XYZ of solid 1..5.
 double volume(int model);
+// Volume of the optimal solid from its slicing 0, 1 or 2 (Y, X or Z: curve families 1-2, 3-4
+// or 5-6) alone; volume(5) is the Y slicing's. Three independent computations of one number.
+double slicing_volume(int slicing);
 // Of an RGB solid 1..4: volume of (RGB solid and optimal solid) / volume of the optimal solid.
 double covers_optimal(int model);
 // Of an RGB solid 1..4: volume of the part of the RGB solid outside the optimal solid / its volume.
 double outside_optimal(int model);
+
+// Volume of the part of the optimal solid inside the parallelepiped that the linear map m (rows
+// X, Y, Z; columns R, G, B) makes of the unit cube; covers_optimal and outside_optimal are
+// this for the RGB solids' matrices.
+double intersection_volume(const double (&m)[3][3]);
 
 // Whether p lies inside (or on) solid 1..5.
 bool inside(int model, Point p);

@@ -1,0 +1,67 @@
+#pragma once
+// One level of a slicing of the optimal solid as a closed polygon in the level's plane.
+//
+// The two curve families of a slicing put their points on the same section curve, one family
+// by the band's lower end on the sample grid, the other by its upper end. Neither alone covers
+// the curve densely: where the growing end crosses samples that add little to the sliced
+// component (or nothing: z-bar is zero above 650 nm), it jumps along the curve. Merged by
+// angle around the grey axis the two families leave no gap longer than about one sample's
+// step in XYZ.
+
+#include "measure/tables.h"
+
+namespace measure::detail {
+
+constexpr int ringpoints = 2 * nring;
+
+struct Ring {
+    double level;
+    double ca, cb;              // the grey axis in the plane: its two other components
+    double a[ringpoints];       // first other component: Z when slicing Y, Y for X, X for Z
+    double b[ringpoints];       // second other component: X when slicing Y, Z for X, Y for Z
+    double ang[ringpoints + 1]; // angle from axis, ascending from the smallest; last + 2 pi
+};
+
+// Slicing 0, 1, 2: Y, X, Z (curve families 1-2, 3-4, 5-6); level 0..300.
+void buildring(int slicing, int i, Ring& out);
+
+// Distance from the axis to the polygon in the direction (da, db) of length r > 0.
+double ringradius(const Ring& g, double da, double db, double r);
+
+// Sliced component and the two others, in the order of Ring::a and Ring::b.
+constexpr int slicedcomp[3] = {1, 0, 2};
+inline int firstcomp(int s) { return (slicedcomp[s] + 1) % 3; }
+inline int secondcomp(int s) { return (slicedcomp[s] + 2) % 3; }
+
+double comp(Point p, int c);
+
+} // namespace measure::detail
+
+namespace measure::detail {
+
+extern Ring yring[nlevel];
+void buildyrings();
+
+// Twice the area of the polygon, positive (counter-clockwise).
+double ringarea2(const Ring& g);
+
+// Calls emit(u, v, w) for each triangle of the strip between the rings lo and hi (hi at the
+// higher level), vertex k < ringpoints being lo's point k and ringpoints + k hi's point k;
+// counter-clockwise seen from outside. Both rings are walked once around in angle order.
+template <class Emit> void forstrip(const Ring& lo, const Ring& hi, Emit emit)
+{
+    constexpr int n = ringpoints;
+    auto wrap = [](int k) { return k == n ? 0 : k; };
+    int p = 0, q = 0;
+    while (p < n || q < n) {
+        if (q == n || (p < n && lo.ang[p + 1] <= hi.ang[q + 1])) {
+            emit(wrap(p), wrap(p + 1), n + wrap(q));
+            p++;
+        } else {
+            emit(wrap(p), n + wrap(q + 1), n + wrap(q));
+            q++;
+        }
+    }
+}
+
+} // namespace measure::detail

@@ -1,0 +1,123 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "measure/rings.h"
+
+namespace measure {
+
+using namespace detail;
+
+namespace {
+
+// A convex polygon in the plane of a Y section, in the ring's components (Z, X).
+struct Polygon {
+    int n = 0;
+    double a[ringpoints + 8], b[ringpoints + 8];
+};
+
+// Keeps the part where ka * a + kb * b + k0 >= 0 (Sutherland-Hodgman, one half-plane).
+void clip(const Polygon& in, double ka, double kb, double k0, Polygon& out)
+{
+    out.n = 0;
+    for (int k = 0; k < in.n; k++) {
+        const int n = k + 1 < in.n ? k + 1 : 0;
+        const double s = ka * in.a[k] + kb * in.b[k] + k0;
+        const double t = ka * in.a[n] + kb * in.b[n] + k0;
+        if (s >= 0) {
+            out.a[out.n] = in.a[k];
+            out.b[out.n++] = in.b[k];
+        }
+        if ((s >= 0) != (t >= 0)) {
+            const double u = s / (s - t);
+            out.a[out.n] = in.a[k] + u * (in.a[n] - in.a[k]);
+            out.b[out.n++] = in.b[k] + u * (in.b[n] - in.b[k]);
+        }
+    }
+}
+
+double area(const Polygon& g)
+{
+    double s = 0;
+    for (int k = 0; k < g.n; k++) {
+        const int n = k + 1 < g.n ? k + 1 : 0;
+        s += g.a[k] * g.b[n] - g.a[n] * g.b[k];
+    }
+    return s / 2;
+}
+
+// Area of section i of the optimal solid inside the parallelepiped whose inverse matrix is
+// inv (rows R, G, B of XYZ), or the whole section when inv is null.
+double sectionarea(int i, const double (*inv)[3])
+{
+    static Polygon g[2];
+    const Ring& r = yring[i];
+    g[0].n = ringpoints;
+    std::copy(r.a, r.a + ringpoints, g[0].a);
+    std::copy(r.b, r.b + ringpoints, g[0].b);
+    int cur = 0;
+    if (inv) {
+        for (int row = 0; row < 3 && g[cur].n > 0; row++) {
+            // v = R, G or B as a function of (Z, X) in the plane Y = level.
+            const double ka = inv[row][2], kb = inv[row][0], k0 = inv[row][1] * r.level;
+            clip(g[cur], ka, kb, k0, g[1 - cur]); // v >= 0
+            cur = 1 - cur;
+            clip(g[cur], -ka, -kb, 1 - k0, g[1 - cur]); // v <= 1
+            cur = 1 - cur;
+        }
+    }
+    return area(g[cur]);
+}
+
+// Section areas integrated over Y: the trapezoid rule between levels, and below the lowest and
+// above the highest level the cone to the solid's vertex (black, the top).
+double integrate(const double (*inv)[3])
+{
+    double prev = sectionarea(0, inv);
+    double v = prev * yring[0].level / 3;
+    for (int i = 1; i < nlevel; i++) {
+        const double a = sectionarea(i, inv);
+        v += (prev + a) / 2 * (yring[i].level - yring[i - 1].level);
+        prev = a;
+    }
+    return v + prev * (top.y - yring[nlevel - 1].level) / 3;
+}
+
+double wholeoptimal()
+{
+    static double v = 0;
+    if (v == 0) v = integrate(nullptr);
+    return v;
+}
+
+struct Share {
+    double covers, outside;
+};
+
+Share share(int model)
+{
+    static Share s[5];
+    static bool done[5];
+    if (!done[model]) {
+        const double in = integrate(box[model].inv) / wholeoptimal() * volume(5);
+        s[model].covers = std::clamp(in / volume(5), 0.0, 1.0);
+        s[model].outside = std::clamp(1 - in / volume(model), 0.0, 1.0);
+        done[model] = true;
+    }
+    return s[model];
+}
+
+} // namespace
+
+double intersection_volume(const double (&m)[3][3])
+{
+    double inv[3][3], det;
+    invert(m, inv, det);
+    // In units of the optimal solid's volume as volume(5) gives it.
+    return integrate(inv) / wholeoptimal() * volume(5);
+}
+
+double covers_optimal(int model) { return share(model).covers; }
+double outside_optimal(int model) { return share(model).outside; }
+
+} // namespace measure

@@ -1,0 +1,14 @@
+#include "measure/ymesh.h"
+
+namespace measure::detail {
+
+Point ymeshvertex(int v)
+{
+    if (v == 0) return {0, 0, 0};
+    if (v == 1) return top;
+    const Ring& g = yring[(v - 2) / ringpoints];
+    const int k = (v - 2) % ringpoints;
+    return {g.b[k], g.level, g.a[k]};
+}
+
+} // namespace measure::detail

@@ -1,0 +1,32 @@
+// Volumes of the solids: the RGB ones in closed form, the optimal one three ways.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "measure/measure.h"
+
+namespace {
+
+class Volume : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { measure::prepare(); }
+};
+
+TEST_F(Volume, RgbSolidsAreTheirMatrixDeterminants)
+{
+    // Determinants of the stored decimal matrices in exact rational arithmetic.
+    const double expect[5] = {
+        0, 0.20711784336, 0.2881734407527174, 0.302049794455, 0.41807030499685627};
+    for (int model = 1; model <= 4; model++)
+        EXPECT_NEAR(measure::volume(model), expect[model], 1e-15) << model;
+}
+
+TEST_F(Volume, ThreeSlicingsAgree)
+{
+    const double y = measure::slicing_volume(0);
+    EXPECT_EQ(measure::volume(5), y);
+    EXPECT_NEAR(measure::slicing_volume(1) / y, 1, 1e-5);
+    EXPECT_NEAR(measure::slicing_volume(2) / y, 1, 1e-4);
+}
+
+} // namespace
