@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
-ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev xvfb xauth libx11-dev libxtst-dev libasan8 libubsan1 zlib1g-dev
+ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev xvfb xauth libx11-dev libxtst-dev libasan8 libubsan1 zlib1g-dev python3
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build
 cd build
