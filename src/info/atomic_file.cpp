@@ -22,12 +22,13 @@ std::string write_file_atomically(const std::string& path, std::string_view data
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return failure(errno);
 
+    // No fsync: the rename already keeps a half-written file from the name whatever this process
+    // meets; it would double the time of a large mesh for the case of a power cut alone.
     // mkstemp makes the file private; the finished file gets the permissions of any new file.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     int err = ::fchmod(fd, 0666 & ~mask) == 0 ? 0 : errno;
     if (err == 0) err = write_all(fd, data.data(), data.size());
-    if (err == 0 && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
     if (err != 0) {

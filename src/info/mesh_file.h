@@ -9,10 +9,9 @@
 
 namespace info {
 
-// Coordinates are written as single-precision numbers in every format (the binary PLY's float
-// and, in text, the shortest decimal that reads back as that float), so that the three files of
-// one solid describe the same mesh. PLY colours are bytes; OBJ colours are fractions 0..1 after
-// each vertex's coordinates. comment goes in the file's header.
+// Coordinates are single-precision floats in binary PLY and decimals to 1e-7 in the text formats:
+// the files of one solid agree to within 1e-7. PLY colours are bytes; OBJ colours are fractions
+// 0..1 after each vertex's coordinates. comment goes in the file's header.
 std::string encode_mesh(const measure::Mesh& mesh, MeshFormat format, std::string_view comment);
 
 } // namespace info

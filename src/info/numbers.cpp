@@ -5,6 +5,17 @@
 
 namespace info {
 
+// Character by character at the start: GCC 12 warns falsely (-Wrestrict) on assigning or
+// concatenating a one-character literal to a string at -O3.
+static void quoted(std::string& error, std::string_view text, const char* what)
+{
+    error.clear();
+    error.push_back('\'');
+    error.append(text);
+    error += "' is ";
+    error += what;
+}
+
 bool parse_number(std::string_view text, double& value, std::string& error)
 {
     const char* first = text.data();
@@ -14,11 +25,11 @@ bool parse_number(std::string_view text, double& value, std::string& error)
         ++first;
     auto [end, ec] = std::from_chars(first, last, value);
     if (first == last || end != last || ec == std::errc::invalid_argument) {
-        error = "'" + std::string(text) + "' is not a number";
+        quoted(error, text, "not a number");
         return false;
     }
     if (ec == std::errc::result_out_of_range || !std::isfinite(value)) {
-        error = "'" + std::string(text) + "' is not a finite number";
+        quoted(error, text, "not a finite number");
         return false;
     }
     return true;

@@ -13,8 +13,6 @@ static void append(std::string& out, const char* format, auto... values)
     out.append(buffer, static_cast<std::size_t>(n));
 }
 
-static std::string text_of(std::string_view s) { return std::string(s); }
-
 // One solid per row and one outside corner per row under it. The widths keep the table within
 // 80 columns with the longest name and corner name.
 std::string format_text(const Report& report)
@@ -24,18 +22,21 @@ std::string format_text(const Report& report)
         "outside optimal", "corner", "distance");
     for (int m = 1; m <= 5; ++m) {
         const SolidFigures& s = report.solid[m - 1];
-        const std::string name = text_of(solid_name(m));
+        const std::string_view name = solid_name(m);
+        const int name_size = static_cast<int>(name.size());
         if (m == 5) {
-            append(out, "%-20s  %7.4f\n", name.c_str(), s.volume);
+            append(out, "%-20.*s  %7.4f\n", name_size, name.data(), s.volume);
             continue;
         }
-        append(out, "%-20s  %7.4f  %12.2f %%  %13.2f %%", name.c_str(), s.volume,
+        append(out, "%-20.*s  %7.4f  %12.2f %%  %13.2f %%", name_size, name.data(), s.volume,
             100 * s.covers_optimal, 100 * s.outside_optimal);
         if (s.corners_outside_count == 0) out += "  none\n";
         for (int i = 0; i < s.corners_outside_count; ++i) {
             const CornerOutside& c = s.corners_outside[i];
+            const std::string_view corner = corner_name(c.corner);
             if (i > 0) append(out, "%-20s  %7s  %14s  %15s", "", "", "", "");
-            append(out, "  %-7s %8.4f\n", text_of(corner_name(c.corner)).c_str(), c.distance);
+            append(out, "  %-7.*s %8.4f\n", static_cast<int>(corner.size()), corner.data(),
+                c.distance);
         }
     }
     return out;
@@ -50,8 +51,11 @@ std::string format_json(const Report& report)
     std::string out = "{\"solids\": [\n";
     for (int m = 1; m <= 5; ++m) {
         const SolidFigures& s = report.solid[m - 1];
-        out += "  {\"key\": \"" + text_of(solid_key(m)) + "\", \"name\": \"" +
-            text_of(solid_name(m)) + "\", \"volume\": ";
+        out += "  {\"key\": \"";
+        out += solid_key(m);
+        out += "\", \"name\": \"";
+        out += solid_name(m);
+        out += "\", \"volume\": ";
         append_number(out, s.volume);
         if (m < 5) {
             out += ", \"covers_optimal\": ";
@@ -61,8 +65,9 @@ std::string format_json(const Report& report)
             out += ", \"corners_outside\": [";
             for (int i = 0; i < s.corners_outside_count; ++i) {
                 out += i ? ", " : "";
-                out += "{\"corner\": \"" + text_of(corner_name(s.corners_outside[i].corner)) +
-                    "\", \"distance\": ";
+                out += "{\"corner\": \"";
+                out += corner_name(s.corners_outside[i].corner);
+                out += "\", \"distance\": ";
                 append_number(out, s.corners_outside[i].distance);
                 out += "}";
             }
@@ -79,22 +84,27 @@ std::string format_csv(const Report& report)
     std::string out = "key,name,volume,covers_optimal,outside_optimal,corners_outside\n";
     for (int m = 1; m <= 5; ++m) {
         const SolidFigures& s = report.solid[m - 1];
-        out += text_of(solid_key(m)) + "," + text_of(solid_name(m)) + ",";
+        out += solid_key(m);
+        out += ',';
+        out += solid_name(m);
+        out += ',';
         append_number(out, s.volume);
-        out += ",";
-        if (m < 5) {
-            append_number(out, s.covers_optimal);
-            out += ",";
-            append_number(out, s.outside_optimal);
-            out += ",";
-            for (int i = 0; i < s.corners_outside_count; ++i) {
-                out += (i ? ";" : "") + text_of(corner_name(s.corners_outside[i].corner)) + ":";
-                append_number(out, s.corners_outside[i].distance);
-            }
-        } else {
-            out += ",,";
+        out += ',';
+        if (m == 5) {
+            out += ",,\n";
+            continue;
         }
-        out += "\n";
+        append_number(out, s.covers_optimal);
+        out += ',';
+        append_number(out, s.outside_optimal);
+        out += ',';
+        for (int i = 0; i < s.corners_outside_count; ++i) {
+            if (i > 0) out += ';';
+            out += corner_name(s.corners_outside[i].corner);
+            out += ':';
+            append_number(out, s.corners_outside[i].distance);
+        }
+        out += '\n';
     }
     return out;
 }

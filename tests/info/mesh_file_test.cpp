@@ -79,3 +79,13 @@ TEST(MeshFile, ObjHasColouredVerticesAndFacesCountedFromOne)
                                  "f 1 3 2\nf 1 2 4\nf 1 4 3\nf 2 3 4\n";
     EXPECT_EQ(info::encode_mesh(tetrahedron(), info::MeshFormat::obj, comment), expected);
 }
+
+TEST(MeshFile, TextCoordinatesAreRoundedToSevenDecimals)
+{
+    measure::Mesh m;
+    m.vertex = {{0.12345678, -2.5, -0.00000004}, {1e-7, 12.0000000499, -0.99999996}};
+    m.colour = {{{0, 0, 0}}, {{0, 0, 0}}};
+    const std::string file = info::encode_mesh(m, info::MeshFormat::obj, "c");
+    EXPECT_NE(file.find("v 0.1234568 -2.5 0 0.0000"), std::string::npos) << file;
+    EXPECT_NE(file.find("v 0.0000001 12 -1 0.0000"), std::string::npos) << file;
+}
