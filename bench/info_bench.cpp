@@ -80,7 +80,6 @@ void inside(benchmark::State& state)
     const std::string path = colours_file(state.range(0));
     const char* args[] = {"gamut-info", "inside", "-", nullptr};
     timed(state, args, path.c_str());
-    state.counters["lines"] = static_cast<double>(state.range(0));
 }
 
 void mesh(benchmark::State& state)
