@@ -23,6 +23,8 @@ constexpr double volume_bound = 1e-4;
 constexpr double inside_bound = 2e-4;
 // Error of distance_to_optimal.
 constexpr double distance_bound = 2e-4;
+// Error of covers_optimal and outside_optimal (fractions, not percent).
+constexpr double share_bound = 1e-4;
 
 // Resamples the spectral tables, computes the reference white and the optimal solid, and builds
 // what the queries below need. Call once before any of them.

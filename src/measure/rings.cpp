@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "color/refwhite.h"
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace measure::detail {
 
@@ -13,7 +16,8 @@ namespace {
 double (*const family[6][3])[801] = {{kjx1, kjy1, kjz1}, {kjx2, kjy2, kjz2}, {kjx3, kjy3, kjz3},
     {kjx4, kjy4, kjz4}, {kjx5, kjy5, kjz5}, {kjx6, kjy6, kjz6}};
 
-// The levels exactly as the solid's computation forms them.
+} // namespace
+
 double levelof(int s, int i)
 {
     if (s == 0) return i == 0 ? 0.001 : i == nlevel - 1 ? 0.999 : i * 0.0033333;
@@ -21,8 +25,10 @@ double levelof(int s, int i)
     return i == 0 ? w * 0.001 : i == nlevel - 1 ? 0.999 * w : (i * 0.0033333) * w;
 }
 
+namespace {
+
 // One family's ring in the level's plane, from its smallest angle on, counter-clockwise; angles
-// in (-pi, pi].
+// as pseudoangle() gives them.
 struct Half {
     double a[nring], b[nring], ang[nring];
 };
@@ -43,7 +49,7 @@ void buildhalf(int f, int s, int i, const Ring& g, Half& out)
         const double f0 = (g.level - pc[i][j]) / (pc[k][j] - pc[i][j]);
         a[j] = pa[i][j] + f0 * (pa[k][j] - pa[i][j]);
         b[j] = pb[i][j] + f0 * (pb[k][j] - pb[i][j]);
-        t[j] = std::atan2(b[j] - g.cb, a[j] - g.ca);
+        t[j] = pseudoangle(a[j] - g.ca, b[j] - g.cb);
     }
     for (int j = 0; j < nring; j++) {
         const int n = j + 1 < nring ? j + 1 : 0;
@@ -61,10 +67,15 @@ void buildhalf(int f, int s, int i, const Ring& g, Half& out)
 
 } // namespace
 
-Ring yring[nlevel];
+// Some 11 MB: on 2 MB boundaries, so that the kernel may back them with huge pages and the
+// first filling takes a few page faults instead of some 2800 (tens of milliseconds).
+alignas(2097152) Ring yring[nlevel];
 
 void buildyrings()
 {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    madvise(static_cast<void*>(yring), sizeof yring, MADV_HUGEPAGE);
+#endif
     for (int i = 0; i < nlevel; i++) buildring(0, i, yring[i]);
 }
 
@@ -113,13 +124,13 @@ void buildring(int s, int i, Ring& g)
         g.b[k] = b;
         g.ang[k] = t;
     }
-    g.ang[ringpoints] = g.ang[0] + 2 * std::numbers::pi;
+    g.ang[ringpoints] = g.ang[0] + 4;
 }
 
 double ringradius(const Ring& g, double da, double db, double r)
 {
-    double t = std::atan2(db, da);
-    if (t < g.ang[0]) t += 2 * std::numbers::pi;
+    double t = pseudoangle(da, db);
+    if (t < g.ang[0]) t += 4;
     const int k = static_cast<int>(std::upper_bound(g.ang + 1, g.ang + ringpoints, t) - g.ang) - 1;
     const int n = k + 1 < ringpoints ? k + 1 : 0;
     const double pa = g.a[k] - g.ca, pb = g.b[k] - g.cb;

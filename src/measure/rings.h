@@ -8,6 +8,8 @@
 // angle around the grey axis the two families leave no gap longer than about one sample's
 // step in XYZ.
 
+#include <cmath>
+
 #include "measure/tables.h"
 
 namespace measure::detail {
@@ -19,8 +21,17 @@ struct Ring {
     double ca, cb;              // the grey axis in the plane: its two other components
     double a[ringpoints];       // first other component: Z when slicing Y, Y for X, X for Z
     double b[ringpoints];       // second other component: X when slicing Y, Z for X, Y for Z
-    double ang[ringpoints + 1]; // angle from axis, ascending from the smallest; last + 2 pi
+    double ang[ringpoints + 1]; // pseudoangle from the axis, ascending from the smallest; last + 4
 };
+
+// A stand-in for the angle of (x, y) != (0, 0), in (-2, 2] where the angle is in (-pi, pi], and
+// rising with it: the points only need ordering and finding, and a division is cheaper than an
+// arc tangent.
+inline double pseudoangle(double x, double y)
+{
+    const double r = y / (std::fabs(x) + std::fabs(y));
+    return x >= 0 ? r : y >= 0 ? 2 - r : -2 - r;
+}
 
 // Slicing 0, 1, 2: Y, X, Z (curve families 1-2, 3-4, 5-6); level 0..300.
 void buildring(int slicing, int i, Ring& out);
@@ -34,6 +45,12 @@ inline int firstcomp(int s) { return (slicedcomp[s] + 1) % 3; }
 inline int secondcomp(int s) { return (slicedcomp[s] + 2) % 3; }
 
 double comp(Point p, int c);
+
+// Level i of slicing s, exactly as the solid's computation forms it.
+double levelof(int s, int i);
+
+// Volume of slicing s from its section areas a[0..300].
+double integrateareas(int s, const double* a);
 
 } // namespace measure::detail
 

@@ -69,25 +69,12 @@ double sectionarea(int i, const double (*inv)[3])
     return area(g[cur]);
 }
 
-// Section areas integrated over Y: the trapezoid rule between levels, and below the lowest and
-// above the highest level the cone to the solid's vertex (black, the top).
+// Section areas integrated over Y as the volume is (see volume.cpp).
 double integrate(const double (*inv)[3])
 {
-    double prev = sectionarea(0, inv);
-    double v = prev * yring[0].level / 3;
-    for (int i = 1; i < nlevel; i++) {
-        const double a = sectionarea(i, inv);
-        v += (prev + a) / 2 * (yring[i].level - yring[i - 1].level);
-        prev = a;
-    }
-    return v + prev * (top.y - yring[nlevel - 1].level) / 3;
-}
-
-double wholeoptimal()
-{
-    static double v = 0;
-    if (v == 0) v = integrate(nullptr);
-    return v;
+    static double a[nlevel];
+    for (int i = 0; i < nlevel; i++) a[i] = sectionarea(i, inv);
+    return integrateareas(0, a);
 }
 
 struct Share {
@@ -99,7 +86,7 @@ Share share(int model)
     static Share s[5];
     static bool done[5];
     if (!done[model]) {
-        const double in = integrate(box[model].inv) / wholeoptimal() * volume(5);
+        const double in = integrate(box[model].inv);
         s[model].covers = std::clamp(in / volume(5), 0.0, 1.0);
         s[model].outside = std::clamp(1 - in / volume(model), 0.0, 1.0);
         done[model] = true;
@@ -113,8 +100,7 @@ double intersection_volume(const double (&m)[3][3])
 {
     double inv[3][3], det;
     invert(m, inv, det);
-    // In units of the optimal solid's volume as volume(5) gives it.
-    return integrate(inv) / wholeoptimal() * volume(5);
+    return integrate(inv);
 }
 
 double covers_optimal(int model) { return share(model).covers; }

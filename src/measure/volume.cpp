@@ -6,54 +6,43 @@ namespace measure {
 
 using namespace detail;
 
-namespace {
-
-// Six times the signed volume of the tetrahedron from the origin to the triangle u, v, w.
-double det(const double* u, const double* v, const double* w)
+// The section areas integrated over the sliced component. From level 1 to level 299 the
+// levels are equally spaced: Simpson's rule. The two shorter end steps: the trapezoid rule.
+// Beyond the lowest and the highest level the solid ends in a vertex (black, the top) where
+// the sliced component's colour-matching function is positive throughout: a cone. Slicing by
+// Z it ends in flat faces (z-bar is zero above 650 nm): the area is extrapolated linearly from
+// the two outermost levels to the face, and the trapezoid rule taken to it.
+double detail::integrateareas(int s, const double* a)
 {
-    return u[0] * (v[1] * w[2] - v[2] * w[1]) + u[1] * (v[2] * w[0] - v[0] * w[2]) +
-        u[2] * (v[0] * w[1] - v[1] * w[0]);
+    auto lev = [&](int i) { return s == 0 ? yring[i].level : levelof(s, i); };
+    const int e = nlevel - 1;
+    const double tip = comp(top, slicedcomp[s]);
+    auto end = [&](double area, double next, double gap, double step) {
+        if (s != 2) return area * gap / 3;
+        const double face = area - (next - area) * gap / step;
+        return (face + area) / 2 * gap;
+    };
+    double v = end(a[0], a[1], lev(0), lev(1) - lev(0)) + (a[0] + a[1]) / 2 * (lev(1) - lev(0));
+    static_assert((nlevel - 3) % 2 == 0);
+    for (int i = 1; i + 2 < nlevel; i += 2)
+        v += (lev(i + 2) - lev(i)) / 6 * (a[i] + 4 * a[i + 1] + a[i + 2]);
+    v += (a[e - 1] + a[e]) / 2 * (lev(e) - lev(e - 1));
+    return v + end(a[e], a[e - 1], tip - lev(e), lev(e) - lev(e - 1));
 }
 
-} // namespace
-
-// The surface between the lowest and the highest section is the strips of triangles between
-// neighbouring sections; the divergence theorem gives the volume they enclose together with
-// the two flat end polygons. Beyond those the solid ends in a vertex (black, the top) where
-// the sliced component's colour-matching function is positive throughout, a cone; slicing by
-// Z it ends in flat faces (z-bar is zero above 650 nm), a prism.
 double slicing_volume(int s)
 {
-    static Ring g[2];
-    const double tip = comp(top, slicedcomp[s]);
-    buildring(s, 0, g[0]);
-    const double a0 = ringarea2(g[0]) / 2, l0 = g[0].level;
-    double six = 0;
-    for (int i = 0; i + 1 < nlevel; i++) {
-        const Ring& lo = g[i & 1];
-        Ring& hi = g[(i + 1) & 1];
-        buildring(s, i + 1, hi);
-        // Components in the order (first, second, sliced): a right-handed frame.
-        auto at = [&](int k, double* p) {
-            const Ring& r = k < ringpoints ? lo : hi;
-            const int j = k < ringpoints ? k : k - ringpoints;
-            p[0] = r.a[j];
-            p[1] = r.b[j];
-            p[2] = r.level;
-        };
-        forstrip(lo, hi, [&](int u, int v, int w) {
-            double pu[3], pv[3], pw[3];
-            at(u, pu);
-            at(v, pv);
-            at(w, pw);
-            six += det(pu, pv, pw);
-        });
+    static Ring g;
+    static double a[nlevel];
+    for (int i = 0; i < nlevel; i++) {
+        if (s == 0) {
+            a[i] = ringarea2(yring[i]) / 2;
+        } else {
+            buildring(s, i, g);
+            a[i] = ringarea2(g) / 2;
+        }
     }
-    const Ring& last = g[(nlevel - 1) & 1];
-    const double a1 = ringarea2(last) / 2, l1 = last.level;
-    const double body = six / 6 + (l1 * a1 - l0 * a0) / 3;
-    const double ends = s == 2 ? a0 * l0 + a1 * (tip - l1) : (a0 * l0 + a1 * (tip - l1)) / 3;
-    return body + ends;
+    return integrateareas(s, a);
 }
 
 double volume(int model)

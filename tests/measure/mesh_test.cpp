@@ -74,7 +74,8 @@ TEST_P(Meshes, FacesOutwardAndEnclosesTheVolume)
         if (len > 1e-12 && dot(nrm, sub(a, c)) < -0.01 * len) inward++;
     }
     EXPECT_EQ(inward, 0);
-    EXPECT_NEAR(six / 6 / measure::volume(model), 1, 1e-12);
+    // The optimal solid's mesh is inscribed in its sections, whose areas give the volume.
+    EXPECT_NEAR(six / 6 / measure::volume(model), 1, model == 5 ? measure::volume_bound : 1e-12);
 }
 
 // The display colour of each vertex is the viewer's colour of that point.

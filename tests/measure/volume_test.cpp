@@ -2,14 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 
 #include "measure/measure.h"
+#include "zonotope.h"
 
 namespace {
 
 class Volume : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { measure::prepare(); }
+    static void SetUpTestSuite()
+    {
+        measure::prepare();
+        zonotope::load();
+    }
 };
 
 TEST_F(Volume, RgbSolidsAreTheirMatrixDeterminants)
@@ -21,12 +27,25 @@ TEST_F(Volume, RgbSolidsAreTheirMatrixDeterminants)
         EXPECT_NEAR(measure::volume(model), expect[model], 1e-15) << model;
 }
 
+// The X and Y slicings end in vertices, the Z slicing in flat faces whose area is
+// extrapolated: it agrees less closely.
 TEST_F(Volume, ThreeSlicingsAgree)
 {
     const double y = measure::slicing_volume(0);
     EXPECT_EQ(measure::volume(5), y);
     EXPECT_NEAR(measure::slicing_volume(1) / y, 1, 1e-5);
     EXPECT_NEAR(measure::slicing_volume(2) / y, 1, 1e-4);
+}
+
+// The closed form: 85 million determinants.
+TEST_F(Volume, OptimalSolidIsTheExactSolidsVolumeWithinTheBound)
+{
+    const double exact = zonotope::volume();
+    for (int s = 0; s < 3; s++) {
+        const double v = measure::slicing_volume(s);
+        std::cout << "slicing " << s << ": " << v << ", relative error " << v / exact - 1 << "\n";
+        EXPECT_NEAR(v / exact, 1, measure::volume_bound) << s;
+    }
 }
 
 } // namespace

@@ -1,0 +1,81 @@
+// Shares of the optimal solid: parallelepipeds whose intersection with it is known exactly.
+#include <gtest/gtest.h>
+
+#include <iomanip>
+#include <iostream>
+
+#include "measure/measure.h"
+#include "zonotope.h"
+
+namespace {
+
+class Share : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        measure::prepare();
+        zonotope::load();
+    }
+};
+
+// The inverse of m by cofactors.
+void invert(const double (&m)[3][3], double (&inv)[3][3])
+{
+    const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+        m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+        m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    for (int r = 0; r < 3; r++)
+        for (int c = 0; c < 3; c++)
+            inv[r][c] = (m[(c + 1) % 3][(r + 1) % 3] * m[(c + 2) % 3][(r + 2) % 3] -
+                            m[(c + 1) % 3][(r + 2) % 3] * m[(c + 2) % 3][(r + 1) % 3]) /
+                det;
+}
+
+// The solid is symmetric about its centre (a band's complement on the sample circle is a
+// band): a plane through the centre cuts it in halves. The parallelepiped with the faces
+// n . p = 0 and n . p = n . c, and the others beyond the solid (two of X, Y, Z from 0 to 3),
+// holds the
+// half on black's side. Planes upright and tilted; the sections are integrated in Y, so a
+// plane of constant Y, which no RGB solid has for a face, is not among them.
+TEST_F(Share, PlaneThroughTheCentreCutsHalf)
+{
+    const measure::Point c = zonotope::centre();
+    const double normals[4][3] = {{1, 0, 0}, {0, 0, 1}, {1, 0, 1}, {0.3, 1, 0.2}};
+    for (const auto& n : normals) {
+        const double nc = n[0] * c.x + n[1] * c.y + n[2] * c.z;
+        // Rows: the cutting functional scaled to 1 at the centre, then two of X / 3, Y / 3 and
+        // Z / 3 that leave the matrix invertible.
+        const bool x = n[0] != 0;
+        const double inv[3][3] = {{n[0] / nc, n[1] / nc, n[2] / nc},
+            {x ? 0 : 1.0 / 3, x ? 1.0 / 3 : 0, 0}, {0, x ? 0 : 1.0 / 3, x ? 1.0 / 3 : 0}};
+        double m[3][3];
+        invert(inv, m);
+        const double v = measure::intersection_volume(m) / measure::volume(5);
+        std::cout << std::setprecision(9) << "normal " << n[0] << " " << n[1] << " " << n[2]
+                  << ": share " << v << "\n";
+        EXPECT_NEAR(v, 0.5, measure::share_bound);
+    }
+}
+
+TEST_F(Share, BoxAroundTheSolidHoldsAllOfIt)
+{
+    const double m[3][3] = {{3, 0, 0}, {0, 3, 0}, {0, 0, 3}};
+    // All but the sliver of Z below 0 where z-bar dips below zero above 650 nm.
+    EXPECT_NEAR(measure::intersection_volume(m) / measure::volume(5), 1, 1e-9);
+}
+
+// Every corner of the sRGB cube is well inside (the distance test proves it): the solid being
+// convex, so is the whole cube.
+TEST_F(Share, CubeInsideIsCoveredWhole)
+{
+    for (int k = 0; k < 6; k++)
+        ASSERT_TRUE(measure::inside(5, measure::corner(1, measure::Corner(k))));
+    std::cout << "sRGB outside " << measure::outside_optimal(1) << ", covers "
+              << measure::covers_optimal(1) << " of " << measure::volume(1) / measure::volume(5)
+              << "\n";
+    EXPECT_NEAR(measure::outside_optimal(1), 0, measure::share_bound);
+    EXPECT_NEAR(
+        measure::covers_optimal(1), measure::volume(1) / measure::volume(5), measure::share_bound);
+}
+
+} // namespace
