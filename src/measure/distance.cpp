@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "measure/ymesh.h"
+#include "measure/rings.h"
 
 namespace measure {
 
@@ -52,91 +52,141 @@ double triangle2(V3 p, V3 a, V3 b, V3 c)
     return dot(d, d);
 }
 
-V3 vertex(int v)
+// Point k of level i of slicing sl in XYZ.
+V3 ringpoint(int sl, const Ring& g, int k)
 {
-    const Point p = ymeshvertex(v);
-    return {p.x, p.y, p.z};
+    double o[3];
+    o[slicedcomp[sl]] = g.level;
+    o[firstcomp(sl)] = g.a[k];
+    o[secondcomp(sl)] = g.b[k];
+    return {o[0], o[1], o[2]};
 }
 
-// Band s of the mesh: -1 the fan to black, 0..299 the strip above level s, 300 the fan to the
-// top vertex. Calls emit(u, v, w) with mesh vertex numbers.
-template <class Emit> void forband(int s, Emit emit)
+// Calls emit(a, b, c) with the corners of each triangle of band s of slicing sl's mesh: -1 the
+// fan to black, 0..299 the strip above level s, 300 the fan to the top vertex.
+template <class Emit> void forband(int sl, int s, Emit emit)
 {
-    auto v = [](int i, int k) { return 2 + i * ringpoints + k; };
     if (s < 0 || s == nlevel - 1) {
-        const int i = s < 0 ? 0 : nlevel - 1;
-        for (int k = 0; k < ringpoints; k++)
-            emit(s < 0 ? 0 : 1, v(i, k), v(i, k + 1 < ringpoints ? k + 1 : 0));
+        const Ring& g = rings[sl][s < 0 ? 0 : nlevel - 1];
+        const V3 apex = s < 0 ? V3{0, 0, 0} : V3{top.x, top.y, top.z};
+        V3 prev = ringpoint(sl, g, ringpoints - 1);
+        for (int k = 0; k < ringpoints; k++) {
+            const V3 cur = ringpoint(sl, g, k);
+            emit(apex, prev, cur);
+            prev = cur;
+        }
         return;
     }
-    const int lo = v(s, 0), hi = v(s + 1, 0) - ringpoints;
-    forstrip(yring[s], yring[s + 1], [&](int a, int b, int c) {
-        emit(a < ringpoints ? lo + a : hi + a, b < ringpoints ? lo + b : hi + b,
-            c < ringpoints ? lo + c : hi + c);
-    });
+    const Ring& lo = rings[sl][s];
+    const Ring& hi = rings[sl][s + 1];
+    auto at = [&](int v) {
+        return v < ringpoints ? ringpoint(sl, lo, v) : ringpoint(sl, hi, v - ringpoints);
+    };
+    forstrip(lo, hi, [&](int a, int b, int c) { emit(at(a), at(b), at(c)); });
 }
 
-double bandbottom(int s) { return s < 0 ? 0 : yring[s].level; }
-double bandtop(int s) { return s == nlevel - 1 ? top.y : yring[s + 1].level; }
-
-// Longest edge of each band, for the bound below.
-double longest[nlevel + 1];
-
-void measureedges()
+double bandbottom(int sl, int s) { return s < 0 ? 0 : rings[sl][s].level; }
+double bandtop(int sl, int s)
 {
-    for (int s = -1; s < nlevel; s++) {
+    return s == nlevel - 1 ? comp(top, slicedcomp[sl]) : rings[sl][s + 1].level;
+}
+
+// Longest edge of band s, for the bound below; measured when first needed.
+double longestedge(int sl, int s)
+{
+    static double longest[3][nlevel + 1];
+    double& e = longest[sl][s + 1];
+    if (e == 0) {
         double e2 = 0;
-        forband(s, [&](int a, int b, int c) {
-            const V3 pa = vertex(a), pb = vertex(b), pc = vertex(c);
+        forband(sl, s, [&](V3 pa, V3 pb, V3 pc) {
             e2 =
                 std::max({e2, dot(pb - pa, pb - pa), dot(pc - pb, pc - pb), dot(pa - pc, pa - pc)});
         });
-        longest[s + 1] = std::sqrt(e2);
+        e = std::sqrt(e2);
     }
+    return e;
 }
 
-} // namespace
-
-// Nearest point on the mesh. Bands are visited outward from p's level; a band whose levels lie
-// farther from p in Y than the best distance so far cannot hold a nearer point. Within a band,
-// a triangle is skipped when its nearest vertex, less the band's longest edge, is already
-// farther: no point of a triangle lies farther from a vertex than its longest edge.
-double distance_to_optimal(Point p)
+// Distance from p to slicing sl's mesh, the ends of the Z slicing left open. Bands are visited
+// outward from p's level; a band whose levels lie farther from p than the best distance so far
+// cannot hold a nearer point. No point of a triangle lies farther from one of its vertices than
+// its longest edge, so a band is skipped when the nearest of its vertices, less its longest
+// edge, is already farther, and within a band each triangle the same way. Looks no farther
+// than within: returns that if nothing is nearer.
+double meshdistance(int sl, Point p, double within)
 {
-    static bool measured = false;
-    if (!measured) {
-        measureedges();
-        measured = true;
-    }
+    static int stamp[3][nlevel], queries[3];
+    static double nearest[3][nlevel];
+    const int query = ++queries[sl];
     const V3 q = {p.x, p.y, p.z};
-    double best2 = std::numeric_limits<double>::infinity();
-    auto gap = [&](int s) { return std::max({0.0, bandbottom(s) - p.y, p.y - bandtop(s)}); };
+    const double pc = comp(p, slicedcomp[sl]);
+    auto d2 = [&](V3 v) { return dot(q - v, q - v); };
+    // Distance from p to the nearest point of ring i.
+    auto ringnearest = [&](int i) {
+        if (stamp[sl][i] != query) {
+            const Ring& g = rings[sl][i];
+            double least = INFINITY;
+            for (int k = 0; k < ringpoints; k++) least = std::min(least, d2(ringpoint(sl, g, k)));
+            nearest[sl][i] = std::sqrt(least);
+            stamp[sl][i] = query;
+        }
+        return nearest[sl][i];
+    };
+    const double dblack = std::sqrt(dot(q, q));
+    const double dtop = std::sqrt(d2({top.x, top.y, top.z}));
+    double best = within;
     auto visit = [&](int s) {
-        const double e = longest[s + 1];
-        forband(s, [&](int a, int b, int c) {
-            const V3 pa = vertex(a), pb = vertex(b), pc = vertex(c);
-            const double near =
-                std::sqrt(
-                    std::min({dot(q - pa, q - pa), dot(q - pb, q - pb), dot(q - pc, q - pc)})) -
-                e;
-            if (near > 0 && near * near >= best2) return;
-            best2 = std::min(best2, triangle2(q, pa, pb, pc));
+        double least;
+        if (s < 0)
+            least = std::min(dblack, ringnearest(0));
+        else if (s == nlevel - 1)
+            least = std::min(dtop, ringnearest(s));
+        else
+            least = std::min(ringnearest(s), ringnearest(s + 1));
+        const double e = longestedge(sl, s);
+        if (least - e >= best) return;
+        const double reach2 = (best + e) * (best + e);
+        forband(sl, s, [&](V3 a, V3 b, V3 c) {
+            if (std::min({d2(a), d2(b), d2(c)}) >= reach2) return;
+            best = std::min(best, std::sqrt(triangle2(q, a, b, c)));
         });
     };
-    int s = -1;
-    while (s < nlevel - 1 && bandtop(s) < p.y) s++;
+    auto gap = [&](int s) { return std::max({0.0, bandbottom(sl, s) - pc, pc - bandtop(sl, s)}); };
+    const int first = sl == 2 ? 0 : -1, last = sl == 2 ? nlevel - 2 : nlevel - 1;
+    int s = first;
+    while (s < last && bandtop(sl, s) < pc) s++;
     int down = s, up = s + 1;
     for (;;) {
-        const double gd = down >= -1 ? gap(down) : INFINITY;
-        const double gu = up <= nlevel - 1 ? gap(up) : INFINITY;
-        const double g = std::min(gd, gu);
-        if (!(g * g < best2)) break;
+        const double gd = down >= first ? gap(down) : INFINITY;
+        const double gu = up <= last ? gap(up) : INFINITY;
+        if (!(std::min(gd, gu) < best)) break;
         if (gd <= gu)
             visit(down--);
         else
             visit(up++);
     }
-    return std::sqrt(best2);
+    return best;
+}
+
+} // namespace
+
+// Each slicing's mesh lies inside the exact solid and falls short of it where the surface runs
+// nearly along its planes (see inside.cpp). Outside, the exact distance is at most that to any
+// of them: the least of the three. Inside, it is at least the depth below the surface of any
+// closed one that holds p: the most of the Y and X slicings' (the Z slicing's is open at its
+// flat ends).
+double distance_to_optimal(Point p)
+{
+    if (!inside(5, p)) {
+        // The other two can only be nearer than the first within a thin shell, near its
+        // nearest point: told how near to look, they pass over the rest quickly.
+        const double y = meshdistance(0, p, INFINITY);
+        return std::min({y, meshdistance(1, p, y), meshdistance(2, p, y)});
+    }
+    double d = 0;
+    for (int sl = 0; sl < 2; sl++)
+        if (insidesliced(sl, p)) d = std::max(d, meshdistance(sl, p, INFINITY));
+    return d;
 }
 
 } // namespace measure

@@ -13,17 +13,35 @@ struct Point {
     double x, y, z;
 };
 
-// Error bounds, against the exact solid of the 0.5 nm data: the set of all reflectances in
-// [0, 1] on the 801 samples of the computed solid's sample circle (the zonotope spanned by one
-// XYZ vector per sample, each sample weighted by the two half trapezoid steps it ends).
-// Relative error of volume(5).
+// The exact solid. The optimal solid is computed on a circle of 801 samples (380 to 780 nm in
+// 0.5 nm) joined by 801 trapezoid steps, the last from 780 nm back to 380 nm; a band's colour
+// integrates the spectrum interpolated linearly between samples. The computed points lie on the
+// surface of the set of all reflectances in [0, 1] applied to that interpolated spectrum. It
+// lies inside the zonotope of the 0.5 nm data (one generator per sample, each weighted by the
+// two half steps it ends: h * 0.01 * dd65 * (x-bar, y-bar, z-bar) / yy0), whose volume has a
+// closed form, and touches its facets.
+//
+// Every section, mesh and sampled solid below is built from means of computed points, so it
+// lies inside the exact solid: inside(5, p) is never true for a point outside it, and the error
+// is all on one side.
+//
+// Error bounds and how the tests establish them:
+// Relative error of volume(5) against the zonotope's closed-form volume (85 million
+// determinants): measured -1.7e-5 (Y slicing), -2.2e-5 (X), +5.2e-5 (Z).
 constexpr double volume_bound = 1e-4;
-// Largest distance between the surface that inside(5, p) tests against and the exact surface:
-// every point farther than this from the exact surface is classified right.
-constexpr double inside_bound = 2e-4;
-// Error of distance_to_optimal.
-constexpr double distance_bound = 2e-4;
-// Error of covers_optimal and outside_optimal (fractions, not percent).
+// Farthest a point of the exact surface lies from the surface inside(5, p) tests against:
+// inside(5, p) is right for every p farther than this from the surface. Measured at 9027
+// points of the exact surface (bands of the computed solid shown to lie on it by a supporting
+// plane): 9.8e-4 at worst, on the blue-violet flank where all three slicings cut the surface at
+// a slant; along 385 rays from the centre, against the zonotope's exact exit, 2e-5.
+constexpr double inside_bound = 1e-3;
+// Error of distance_to_optimal: at most the same. For the 24 coloured corners of the RGB solids
+// the zonotope bounds the exact distance from the other side: within 7e-5.
+constexpr double distance_bound = 1e-3;
+// Error of covers_optimal and outside_optimal (fractions, not percent). The clipped sections
+// lie inside the exact ones, so the intersection falls short by at most the volume's shortfall
+// (2e-5 of the optimal solid); Simpson's rule in Y adds less than 1e-7 (half-spaces through the
+// centre, which hold exactly half, come out within 1e-8; a cube wholly inside within 2e-7).
 constexpr double share_bound = 1e-4;
 
 // Resamples the spectral tables, computes the reference white and the optimal solid, and builds

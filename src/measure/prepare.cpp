@@ -48,7 +48,8 @@ void prepare()
     top = {t[0], t[1], t[2]};
 
     for (int model = 1; model <= 4; model++) loadbox(model);
-    buildyrings();
+    buildrings();
+    buildouter();
 }
 
 } // namespace measure

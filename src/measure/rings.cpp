@@ -33,50 +33,69 @@ struct Half {
     double a[nring], b[nring], ang[nring];
 };
 
-void buildhalf(int f, int s, int i, const Ring& g, Half& out)
+// The computed points lie up to 3e-5 off their level (the crossing rule is linear in the step,
+// the sum quadratic). Each moves into the level's plane along the straight line to the point of
+// the same start on the neighbouring level beyond the plane (black below the lowest level, the
+// top vertex above the highest): a mean of two points of the solid, so inside it. (Towards a
+// neighbour on the near side it would move outward, off the far end of a chord that may span a
+// whole red stretch where Z does not grow.)
+void flatten(int f, int s, int i, double level, Half& out)
 {
     const int c = slicedcomp[s], ca = firstcomp(s), cb = secondcomp(s);
-    double(*const pc)[801] = family[f - 1][c];
-    double(*const pa)[801] = family[f - 1][ca];
-    double(*const pb)[801] = family[f - 1][cb];
-    // The computed points lie up to 3e-5 off their level (the crossing rule is linear in the
-    // step, the sum quadratic). Each moves along the straight line to the point of the same
-    // start on the neighbouring level, into the level's plane.
-    const int k = i < nlevel - 1 ? i + 1 : i - 1;
+    double(*const p[3])[801] = {family[f - 1][0], family[f - 1][1], family[f - 1][2]};
+    for (int j = 0; j < nring; j++) {
+        const double v = p[c][i][j];
+        const int k = v > level ? i - 1 : i + 1;
+        double n[3];
+        if (k < 0 || k >= nlevel) {
+            const Point e = k < 0 ? Point{0, 0, 0} : top;
+            n[0] = e.x;
+            n[1] = e.y;
+            n[2] = e.z;
+        } else {
+            for (int q = 0; q < 3; q++) n[q] = p[q][k][j];
+        }
+        const double f0 = (level - v) / (n[c] - v);
+        out.a[j] = p[ca][i][j] + f0 * (n[ca] - p[ca][i][j]);
+        out.b[j] = p[cb][i][j] + f0 * (n[cb] - p[cb][i][j]);
+    }
+}
+
+// Puts the half counter-clockwise around the ring's centre, from its smallest angle on.
+void orient(const Ring& g, Half& h)
+{
     static double a[nring], b[nring], t[nring];
     double area2 = 0;
     for (int j = 0; j < nring; j++) {
-        const double f0 = (g.level - pc[i][j]) / (pc[k][j] - pc[i][j]);
-        a[j] = pa[i][j] + f0 * (pa[k][j] - pa[i][j]);
-        b[j] = pb[i][j] + f0 * (pb[k][j] - pb[i][j]);
-        t[j] = pseudoangle(a[j] - g.ca, b[j] - g.cb);
-    }
-    for (int j = 0; j < nring; j++) {
         const int n = j + 1 < nring ? j + 1 : 0;
-        area2 += (a[j] - g.ca) * (b[n] - g.cb) - (a[n] - g.ca) * (b[j] - g.cb);
+        area2 += (h.a[j] - g.ca) * (h.b[n] - g.cb) - (h.a[n] - g.ca) * (h.b[j] - g.cb);
+        a[j] = h.a[j];
+        b[j] = h.b[j];
+        t[j] = pseudoangle(a[j] - g.ca, b[j] - g.cb);
     }
     const int first = static_cast<int>(std::min_element(t, t + nring) - t);
     const int dir = area2 > 0 ? 1 : nring - 1;
     for (int n = 0; n < nring; n++) {
         const int j = (first + dir * n) % nring;
-        out.a[n] = a[j];
-        out.b[n] = b[j];
-        out.ang[n] = t[j];
+        h.a[n] = a[j];
+        h.b[n] = b[j];
+        h.ang[n] = t[j];
     }
 }
 
 } // namespace
 
-// Some 11 MB: on 2 MB boundaries, so that the kernel may back them with huge pages and the
-// first filling takes a few page faults instead of some 2800 (tens of milliseconds).
-alignas(2097152) Ring yring[nlevel];
+// Some 35 MB: on 2 MB boundaries, so that the kernel may back them with huge pages and the
+// first filling takes a few dozen page faults instead of some 8500 (tens of milliseconds).
+alignas(2097152) Ring rings[3][nlevel];
 
-void buildyrings()
+void buildrings()
 {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    madvise(static_cast<void*>(yring), sizeof yring, MADV_HUGEPAGE);
+    madvise(static_cast<void*>(rings), sizeof rings, MADV_HUGEPAGE);
 #endif
-    for (int i = 0; i < nlevel; i++) buildring(0, i, yring[i]);
+    for (int s = 0; s < 3; s++)
+        for (int i = 0; i < nlevel; i++) buildring(s, i, rings[s][i]);
 }
 
 double ringarea2(const Ring& g)
@@ -93,13 +112,30 @@ double comp(Point p, int c) { return c == 0 ? p.x : c == 1 ? p.y : p.z; }
 
 void buildring(int s, int i, Ring& g)
 {
-    const int c = slicedcomp[s];
     g.level = levelof(s, i);
-    g.ca = (g.level / comp(top, c)) * comp(top, firstcomp(s));
-    g.cb = (g.level / comp(top, c)) * comp(top, secondcomp(s));
     static Half h[2];
-    buildhalf(2 * s + 1, s, i, g, h[0]);
-    buildhalf(2 * s + 2, s, i, g, h[1]);
+    flatten(2 * s + 1, s, i, g.level, h[0]);
+    flatten(2 * s + 2, s, i, g.level, h[1]);
+    // The centre: on the grey axis, the line from black to the top vertex; slicing by Z the
+    // mean of the points instead, since its lowest sections are nearly the flat face, with
+    // black and the axis beside it at a corner. Either lies inside the convex section.
+    if (s == 2) {
+        double sa = 0, sb = 0;
+        for (const Half& x : h) {
+            for (int j = 0; j < nring; j++) {
+                sa += x.a[j];
+                sb += x.b[j];
+            }
+        }
+        g.ca = sa / ringpoints;
+        g.cb = sb / ringpoints;
+    } else {
+        const double tip = comp(top, slicedcomp[s]);
+        g.ca = (g.level / tip) * comp(top, firstcomp(s));
+        g.cb = (g.level / tip) * comp(top, secondcomp(s));
+    }
+    orient(g, h[0]);
+    orient(g, h[1]);
     int p = 0, q = 0;
     for (int n = 0; n < ringpoints; n++) {
         const bool first = q == nring || (p < nring && h[0].ang[p] <= h[1].ang[q]);

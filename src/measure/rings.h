@@ -18,7 +18,7 @@ constexpr int ringpoints = 2 * nring;
 
 struct Ring {
     double level;
-    double ca, cb;              // the grey axis in the plane: its two other components
+    double ca, cb;              // the centre (see buildring), its two other components
     double a[ringpoints];       // first other component: Z when slicing Y, Y for X, X for Z
     double b[ringpoints];       // second other component: X when slicing Y, Z for X, Y for Z
     double ang[ringpoints + 1]; // pseudoangle from the axis, ascending from the smallest; last + 4
@@ -56,8 +56,16 @@ double integrateareas(int s, const double* a);
 
 namespace measure::detail {
 
-extern Ring yring[nlevel];
-void buildyrings();
+// The sections of all three slicings, built by prepare().
+extern Ring rings[3][nlevel];
+inline auto& yring = rings[0];
+void buildrings();
+
+// The planes inside(5, p) first rejects far points by; built by prepare().
+void buildouter();
+
+// Inside the solid as slicing s samples it.
+bool insidesliced(int s, Point p);
 
 // Twice the area of the polygon, positive (counter-clockwise).
 double ringarea2(const Ring& g);

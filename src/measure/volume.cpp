@@ -14,7 +14,7 @@ using namespace detail;
 // the two outermost levels to the face, and the trapezoid rule taken to it.
 double detail::integrateareas(int s, const double* a)
 {
-    auto lev = [&](int i) { return s == 0 ? yring[i].level : levelof(s, i); };
+    auto lev = [&](int i) { return rings[s][i].level; };
     const int e = nlevel - 1;
     const double tip = comp(top, slicedcomp[s]);
     auto end = [&](double area, double next, double gap, double step) {
@@ -32,16 +32,8 @@ double detail::integrateareas(int s, const double* a)
 
 double slicing_volume(int s)
 {
-    static Ring g;
     static double a[nlevel];
-    for (int i = 0; i < nlevel; i++) {
-        if (s == 0) {
-            a[i] = ringarea2(yring[i]) / 2;
-        } else {
-            buildring(s, i, g);
-            a[i] = ringarea2(g) / 2;
-        }
-    }
+    for (int i = 0; i < nlevel; i++) a[i] = ringarea2(rings[s][i]) / 2;
     return integrateareas(s, a);
 }
 

@@ -37,14 +37,18 @@ TEST_F(Volume, ThreeSlicingsAgree)
     EXPECT_NEAR(measure::slicing_volume(2) / y, 1, 1e-4);
 }
 
-// The closed form: 85 million determinants.
+// The closed forms: 85 million determinants each. The solid lies between the two zonotopes;
+// the samples' one is the 0.5 nm data's.
 TEST_F(Volume, OptimalSolidIsTheExactSolidsVolumeWithinTheBound)
 {
-    const double exact = zonotope::volume();
+    const double exact = zonotope::volume(), inner = zonotope::volume(true);
+    std::cout << "zonotope of the samples " << exact << ", of the steps " << inner << "\n";
+    EXPECT_LT(inner, exact);
     for (int s = 0; s < 3; s++) {
         const double v = measure::slicing_volume(s);
         std::cout << "slicing " << s << ": " << v << ", relative error " << v / exact - 1 << "\n";
         EXPECT_NEAR(v / exact, 1, measure::volume_bound) << s;
+        EXPECT_GT(v, inner - measure::volume_bound * exact) << s;
     }
 }
 

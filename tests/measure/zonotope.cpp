@@ -12,6 +12,7 @@ namespace {
 
 constexpr int n = 801;
 double g[n][3];
+double step[n][3]; // step m: from sample m to sample m + 1 around the circle
 
 struct V {
     double x, y, z;
@@ -75,15 +76,18 @@ void load()
         g[m][1] = s * yybar[m];
         g[m][2] = s * zzbar[m];
     }
+    for (int m = 0; m < n; m++)
+        for (int c = 0; c < 3; c++) step[m][c] = (g[m][c] + g[(m + 1) % n][c]) / 2;
 }
 
-double volume()
+double volume(bool steps)
 {
+    const double(*const q)[3] = steps ? step : g;
     double v = 0;
     for (int i = 0; i < n; i++) {
         for (int j = i + 1; j < n; j++) {
-            const V u = cross(g[i], g[j]);
-            for (int k = j + 1; k < n; k++) v += std::fabs(dot(u, g[k]));
+            const V u = cross(q[i], q[j]);
+            for (int k = j + 1; k < n; k++) v += std::fabs(dot(u, q[k]));
         }
     }
     return v;
@@ -127,7 +131,35 @@ Exit exit(measure::Point d)
     return {tu, a >= -tol && a <= 1 + tol && b >= -tol && b <= 1 + tol};
 }
 
-double distancebelow(measure::Point p)
+measure::Point band(int start, int len)
+{
+    double s[3] = {0, 0, 0};
+    for (int k = 0; k < len; k++)
+        for (int c = 0; c < 3; c++) s[c] += step[(start + k) % n][c];
+    return {s[0], s[1], s[2]};
+}
+
+bool onsurface(int start, int len)
+{
+    // The band runs from sample start to sample start + len; the interpolated spectrum is
+    // linear between samples, so the plane through black and the two end samples' generators
+    // is positive on the whole band and negative off it when it is so at every other sample.
+    const int a = start % n, b = (start + len) % n;
+    const V u = cross(g[a], g[b]);
+    for (double sgn : {1.0, -1.0}) {
+        bool ok = true;
+        for (int k = 1; k < n && ok; k++) {
+            const int m = (start + k) % n;
+            if (m == b) continue;
+            const double v = sgn * dot(u, g[m]);
+            ok = k < len ? v > 0 : v < 0;
+        }
+        if (ok) return true;
+    }
+    return false;
+}
+
+double distancebelow(measure::Point p, measure::Point hint)
 {
     auto sep = [&](V u) {
         const double len = std::sqrt(u.x * u.x + u.y * u.y + u.z * u.z);
@@ -137,6 +169,11 @@ double distancebelow(measure::Point p)
     bestpair(sep, i, j);
     V u = cross(g[i], g[j]);
     double best = sep(u);
+    const V uh = {hint.x, hint.y, hint.z};
+    if (sep(uh) > best) {
+        u = uh;
+        best = sep(uh);
+    }
     // The nearest point may lie on an edge or at a vertex, where the best direction lies
     // between facet normals: a pattern search from the best normal. The separation is concave
     // in the direction, so the search climbs to its maximum.
