@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The table that the README and the man page show must be what gamut-info prints: every block
-# between the marker comments is compared with the program's output, line by line.
+# between the marker comments is compared with the program's output, line by line. The error
+# bounds that the measurements state must appear in the man page (and the README's two): a
+# changed bound shows as a missing figure.
 set -uo pipefail
-prog="$1" readme="$2" manpage="$3"
+prog="$1" readme="$2" manpage="$3" bounds="$4"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 "$prog" >"$tmp/table" || exit 1
@@ -36,5 +38,19 @@ compare() { # file, begin, end, how many blocks it must have
 
 compare "$readme" "<!-- gamut-info table -->" "<!-- end of gamut-info table -->" 2
 compare "$manpage" '.\" table begin' '.\" table end' 1
-[ "$fail" -eq 0 ] && echo "README and man page tables agree with gamut-info"
+for name in volume_bound share_bound inside_bound distance_bound; do
+    value="$(sed -n "s/^constexpr double $name = \(.*\);/\1/p" "$bounds")"
+    if [ -z "$value" ]; then
+        echo "FAIL: no $name in $(basename "$bounds")" >&2
+        fail=1
+    elif ! grep -qF -- "${value//-/\\-}" "$manpage"; then
+        echo "FAIL: the man page does not give $name = $value" >&2
+        fail=1
+    fi
+done
+for name in volume_bound inside_bound; do
+    value="$(sed -n "s/^constexpr double $name = \(.*\);/\1/p" "$bounds")"
+    grep -qF -- "$value" "$readme" || { echo "FAIL: the README does not give $name = $value" >&2; fail=1; }
+done
+[ "$fail" -eq 0 ] && echo "README and man page tables agree with gamut-info; the bounds are stated"
 exit "$fail"
