@@ -104,3 +104,17 @@ awk -v a="$(get drag.csv drag/1/ _median real)" -v b="$(get drag.csv drag/5/ _me
     printf "%-52s %10.1f ms\n", "motion to frame on screen, sRGB surface (median of 25)", a
     printf "%-52s %10.1f ms\n", "motion to frame on screen, optimal solid surface", b
 }'
+
+# gamut-info: whole processes, wall time, medians of 5. inside's throughput counts the colours
+# per second after start-up: 2 million lines from a file against none.
+run bench_info info.csv --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+echo
+awk -v t="$(get info.csv table _median real)" -v i0="$(get info.csv inside/0/ _median real)" \
+    -v i2="$(get info.csv inside/2000000/ _median real)" -v mb="$(get info.csv mesh/5/0/ _median real)" \
+    -v ma="$(get info.csv mesh/5/1/ _median real)" -v mo="$(get info.csv mesh/5/2/ _median real)" \
+    -v ms="$(get info.csv mesh/1/0/ _median real)" 'BEGIN {
+    printf "%-52s %10.1f ms\n", "gamut-info: the table, whole process", t
+    printf "%-52s %10.1f ms   %.2f M colours/s after start-up (%.1f ms)\n", "gamut-info inside: 2 million colours from a file", i2, 2000 / (i2 - i0), i0
+    printf "%-52s %10.1f ms   text PLY %.1f ms, OBJ %.1f ms\n", "gamut-info mesh: optimal solid, binary PLY", mb, ma, mo
+    printf "%-52s %10.1f ms\n", "gamut-info mesh: sRGB, binary PLY", ms
+}'

@@ -1,0 +1,32 @@
+#pragma once
+// The command line of gamut-info: what to do, or what is wrong with it.
+
+#include <string>
+#include <string_view>
+
+namespace info {
+
+enum class Command { table, inside, mesh, help, version };
+enum class TableFormat { text, json, csv };
+enum class MeshFormat { ply_binary, ply_ascii, obj };
+
+struct Arguments {
+    Command command = Command::table;
+    TableFormat table_format = TableFormat::text;
+    // inside: the three numbers as typed and their values, or read from standard input
+    bool inside_stdin = false;
+    std::string_view xyz_text[3];
+    double xyz[3] = {0, 0, 0};
+    // mesh
+    int model = 0; // 1 sRGB, 2 P3-D65, 3 Adobe RGB, 4 Rec. 2020, 5 optimal
+    std::string file;
+    MeshFormat mesh_format = MeshFormat::ply_binary;
+};
+
+// Returns true and fills arguments, or returns false with a one-line description in error.
+bool parse_arguments(int argc, const char* const* argv, Arguments& arguments, std::string& error);
+
+// 1..5 from a key ("srgb", ..., "optimal") or a digit; 0 if neither.
+int model_from_name(std::string_view name);
+
+} // namespace info

@@ -1,0 +1,97 @@
+// gamut-info: the numbers and meshes of the viewer's solids, without a display.
+
+#include "info/atomic_file.h"
+#include "info/cli.h"
+#include "info/inside.h"
+#include "info/mesh_file.h"
+#include "info/output.h"
+#include "info/report.h"
+#include "info/solids.h"
+#include "info/usage.h"
+#include "measure/measure.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+int usage_error(const std::string& message)
+{
+    std::fprintf(stderr, "gamut-info: %s\n%.*s", message.c_str(),
+        static_cast<int>(info::usage_text.size()), info::usage_text.data());
+    return 2;
+}
+
+// A failed write to standard output (a full disk, a closed pipe) is not the user's mistake:
+// reported, status 1.
+int output_failure(int err)
+{
+    std::fprintf(stderr, "gamut-info: standard output: %s\n", std::strerror(err));
+    return 1;
+}
+
+int print(std::string_view text)
+{
+    const int err = info::write_all(STDOUT_FILENO, text.data(), text.size());
+    return err ? output_failure(err) : 0;
+}
+
+int run_table(info::TableFormat format)
+{
+    measure::prepare();
+    const info::Report report = info::measure_report();
+    switch (format) {
+    case info::TableFormat::json: return print(info::format_json(report));
+    case info::TableFormat::csv: return print(info::format_csv(report));
+    case info::TableFormat::text: break;
+    }
+    return print(info::format_text(report));
+}
+
+int run_inside(const info::Arguments& a)
+{
+    measure::prepare();
+    info::Output out = info::make_output(STDOUT_FILENO, 1 << 20);
+    if (!a.inside_stdin) {
+        bool in[5];
+        info::classify_by_measure(a.xyz, in);
+        info::put_inside_header(out);
+        info::put_inside_line(out, a.xyz_text, in);
+        return info::flush(out) ? 0 : output_failure(out.error);
+    }
+    std::string error;
+    const int status = info::inside_stream(STDIN_FILENO, out, info::classify_by_measure, error);
+    if (status == 2) return usage_error(error);
+    if (status != 0) std::fprintf(stderr, "gamut-info: %s\n", error.c_str());
+    return status;
+}
+
+int run_mesh(const info::Arguments& a)
+{
+    measure::prepare();
+    const measure::Mesh mesh = measure::mesh(a.model);
+    const std::string comment = "gamut-info " + std::string(info::solid_name(a.model)) +
+        " in CIE 1931 XYZ, D65 white at Y = 1";
+    const std::string error =
+        info::write_file_atomically(a.file, info::encode_mesh(mesh, a.mesh_format, comment));
+    return error.empty() ? 0 : usage_error(error);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    info::Arguments a;
+    std::string error;
+    if (!info::parse_arguments(argc, argv, a, error)) return usage_error(error);
+    switch (a.command) {
+    case info::Command::help: return print(info::help_text);
+    case info::Command::version: return print(info::version_text);
+    case info::Command::inside: return run_inside(a);
+    case info::Command::mesh: return run_mesh(a);
+    case info::Command::table: break;
+    }
+    return run_table(a.table_format);
+}

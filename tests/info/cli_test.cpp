@@ -1,0 +1,144 @@
+#include "info/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using info::Command;
+using info::MeshFormat;
+using info::TableFormat;
+
+namespace {
+
+struct Parsed {
+    bool ok;
+    info::Arguments a;
+    std::string error;
+};
+
+Parsed parse(std::vector<const char*> words)
+{
+    words.insert(words.begin(), "gamut-info");
+    Parsed p;
+    p.ok = info::parse_arguments(static_cast<int>(words.size()), words.data(), p.a, p.error);
+    return p;
+}
+
+} // namespace
+
+TEST(Arguments, TheTableInThreeFormats)
+{
+    EXPECT_EQ(parse({}).a.command, Command::table);
+    EXPECT_EQ(parse({}).a.table_format, TableFormat::text);
+    EXPECT_EQ(parse({"--json"}).a.table_format, TableFormat::json);
+    EXPECT_EQ(parse({"--csv"}).a.table_format, TableFormat::csv);
+}
+
+TEST(Arguments, HelpAndVersionWinOverEverythingElse)
+{
+    EXPECT_EQ(parse({"--help"}).a.command, Command::help);
+    EXPECT_EQ(parse({"-h"}).a.command, Command::help);
+    EXPECT_EQ(parse({"mesh", "nonsense", "--help"}).a.command, Command::help);
+    EXPECT_EQ(parse({"--version"}).a.command, Command::version);
+}
+
+TEST(Arguments, InsideTakesThreeNumbersOrStandardInput)
+{
+    Parsed p = parse({"inside", "0.2", "-0.1", "+1e-1"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_EQ(p.a.command, Command::inside);
+    EXPECT_FALSE(p.a.inside_stdin);
+    EXPECT_EQ(p.a.xyz[0], 0.2);
+    EXPECT_EQ(p.a.xyz[1], -0.1);
+    EXPECT_EQ(p.a.xyz[2], 0.1);
+    EXPECT_EQ(p.a.xyz_text[2], "+1e-1");
+
+    p = parse({"inside", "-"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_TRUE(p.a.inside_stdin);
+
+    // After --, a word like an option is an operand.
+    p = parse({"inside", "--", "-1", "-.5", "-2e-3"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_EQ(p.a.xyz[1], -0.5);
+}
+
+TEST(Arguments, MeshModelsByKeyOrNumberAndFormatsByExtension)
+{
+    const struct {
+        const char* model;
+        int number;
+    } models[] = {{"srgb", 1}, {"p3-d65", 2}, {"adobe-rgb", 3}, {"rec2020", 4}, {"optimal", 5},
+        {"1", 1}, {"3", 3}, {"5", 5}};
+    for (const auto& m : models) {
+        Parsed p = parse({"mesh", m.model, "out.ply"});
+        ASSERT_TRUE(p.ok) << m.model << ": " << p.error;
+        EXPECT_EQ(p.a.model, m.number) << m.model;
+    }
+    const struct {
+        std::vector<const char*> words;
+        MeshFormat format;
+    } formats[] = {
+        {{"mesh", "srgb", "a/b.ply"}, MeshFormat::ply_binary},
+        {{"mesh", "--ascii", "srgb", "b.ply"}, MeshFormat::ply_ascii},
+        {{"mesh", "srgb", "b.PLY", "--ascii"}, MeshFormat::ply_ascii},
+        {{"mesh", "srgb", "b.obj"}, MeshFormat::obj},
+        {{"mesh", "srgb", "B.Obj"}, MeshFormat::obj},
+    };
+    for (const auto& f : formats) {
+        Parsed p = parse(f.words);
+        ASSERT_TRUE(p.ok) << p.error;
+        EXPECT_EQ(p.a.mesh_format, f.format) << f.words.back();
+    }
+    EXPECT_EQ(parse({"mesh", "srgb", "a/b.ply"}).a.file, "a/b.ply");
+}
+
+TEST(Arguments, MistakesAreNamed)
+{
+    const struct {
+        std::vector<const char*> words;
+        const char* error;
+    } cases[] = {
+        {{"volume"}, "unknown command 'volume'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"--jsn"}, "unknown option '--jsn'"},
+        {{"--json", "--csv"}, "--json and --csv exclude each other"},
+        {{"--ascii"}, "--ascii applies to mesh only"},
+        {{"inside", "1", "2", "3", "--json"}, "--json applies to the table only"},
+        {{"mesh", "--csv", "srgb", "a.ply"}, "--csv applies to the table only"},
+        {{"inside", "--ascii", "-"}, "--ascii applies to mesh only"},
+        {{"inside"},
+            "inside takes three numbers X Y Z, or - to read them from standard input; got 0 "
+            "arguments"},
+        {{"inside", "1", "2"},
+            "inside takes three numbers X Y Z, or - to read them from standard input; got 2 "
+            "arguments"},
+        {{"inside", "1"},
+            "inside takes three numbers X Y Z, or - to read them from standard input; got 1 "
+            "argument"},
+        {{"inside", "1", "2", "3", "4"},
+            "inside takes three numbers X Y Z, or - to read them from standard input; got 4 "
+            "arguments"},
+        {{"inside", "1", "two", "3"}, "Y: 'two' is not a number"},
+        {{"inside", "1", "2", "inf"}, "Z: 'inf' is not a finite number"},
+        {{"inside", "1e999", "2", "3"}, "X: '1e999' is not a finite number"},
+        {{"mesh", "srgb"}, "mesh takes MODEL and FILE; got 1 argument"},
+        {{"mesh", "srgb", "a.ply", "b.ply"}, "mesh takes MODEL and FILE; got 3 arguments"},
+        {{"mesh", "cmyk", "a.ply"},
+            "unknown model 'cmyk' (srgb, p3-d65, adobe-rgb, rec2020, optimal, or 1 to 5)"},
+        {{"mesh", "6", "a.ply"},
+            "unknown model '6' (srgb, p3-d65, adobe-rgb, rec2020, optimal, or 1 to 5)"},
+        {{"mesh", "sRGB", "a.ply"},
+            "unknown model 'sRGB' (srgb, p3-d65, adobe-rgb, rec2020, optimal, or 1 to 5)"},
+        {{"mesh", "srgb", "a.stl"}, "'a.stl': the file name must end in .ply or .obj"},
+        {{"mesh", "srgb", "ply"}, "'ply': the file name must end in .ply or .obj"},
+        {{"mesh", "--ascii", "srgb", "a.obj"},
+            "--ascii applies to PLY files only (OBJ is always text)"},
+    };
+    for (const auto& c : cases) {
+        Parsed p = parse(c.words);
+        EXPECT_FALSE(p.ok) << c.error;
+        EXPECT_EQ(p.error, c.error);
+    }
+}

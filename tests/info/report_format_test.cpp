@@ -1,0 +1,77 @@
+#include "info/report.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Made-up figures that exercise every layout: no corner outside, one, several, all six.
+info::Report fixture()
+{
+    info::Report r{};
+    r.solid[0] = {0.2345678, 0.41234, 0.0, 0, {}};
+    r.solid[1] = {0.3, 0.5, 0.0013, 1, {{0, 0.0213456}}};
+    r.solid[2] = {0.35, 0.55, 0.01, 2, {{1, 0.05}, {4, 0.00049}}};
+    r.solid[3] = {
+        0.4, 0.6, 0.1234567, 6, {{0, 0.1}, {1, 0.2}, {2, 0.3}, {3, 0.4}, {4, 0.5}, {5, 0.6}}};
+    r.solid[4] = {0.5612345, 0, 0, 0, {}};
+    return r;
+}
+
+} // namespace
+
+TEST(ReportFormat, TextIsAlignedWithPercentAndOneCornerPerRow)
+{
+    const char* expected =
+        "solid                  volume  covers optimal  outside optimal  corner  distance\n"
+        "sRGB                   0.2346         41.23 %           0.00 %  none\n"
+        "P3-D65                 0.3000         50.00 %           0.13 %  red       0.0213\n"
+        "Adobe RGB              0.3500         55.00 %           1.00 %  green     0.0500\n"
+        "                                                                magenta   0.0005\n"
+        "Rec. 2020              0.4000         60.00 %          12.35 %  red       0.1000\n"
+        "                                                                green     0.2000\n"
+        "                                                                blue      0.3000\n"
+        "                                                                cyan      0.4000\n"
+        "                                                                magenta   0.5000\n"
+        "                                                                yellow    0.6000\n"
+        "Optimal solid of D65   0.5612\n";
+    EXPECT_EQ(info::format_text(fixture()), expected);
+}
+
+TEST(ReportFormat, JsonHasKeysNamesAndFractions)
+{
+    const char* expected =
+        "{\"solids\": [\n"
+        "  {\"key\": \"srgb\", \"name\": \"sRGB\", \"volume\": 0.234568, \"covers_optimal\": "
+        "0.41234, "
+        "\"outside_optimal\": 0, \"corners_outside\": []},\n"
+        "  {\"key\": \"p3-d65\", \"name\": \"P3-D65\", \"volume\": 0.3, \"covers_optimal\": 0.5, "
+        "\"outside_optimal\": 0.0013, \"corners_outside\": [{\"corner\": \"red\", \"distance\": "
+        "0.0213456}]},\n"
+        "  {\"key\": \"adobe-rgb\", \"name\": \"Adobe RGB\", \"volume\": 0.35, \"covers_optimal\": "
+        "0.55, "
+        "\"outside_optimal\": 0.01, \"corners_outside\": [{\"corner\": \"green\", \"distance\": "
+        "0.05}, "
+        "{\"corner\": \"magenta\", \"distance\": 0.00049}]},\n"
+        "  {\"key\": \"rec2020\", \"name\": \"Rec. 2020\", \"volume\": 0.4, \"covers_optimal\": "
+        "0.6, "
+        "\"outside_optimal\": 0.123457, \"corners_outside\": [{\"corner\": \"red\", \"distance\": "
+        "0.1}, "
+        "{\"corner\": \"green\", \"distance\": 0.2}, {\"corner\": \"blue\", \"distance\": 0.3}, "
+        "{\"corner\": \"cyan\", \"distance\": 0.4}, {\"corner\": \"magenta\", \"distance\": 0.5}, "
+        "{\"corner\": \"yellow\", \"distance\": 0.6}]},\n"
+        "  {\"key\": \"optimal\", \"name\": \"Optimal solid of D65\", \"volume\": 0.561234}\n"
+        "]}\n";
+    EXPECT_EQ(info::format_json(fixture()), expected);
+}
+
+TEST(ReportFormat, CsvHasTheSameColumns)
+{
+    const char* expected = "key,name,volume,covers_optimal,outside_optimal,corners_outside\n"
+                           "srgb,sRGB,0.234568,0.41234,0,\n"
+                           "p3-d65,P3-D65,0.3,0.5,0.0013,red:0.0213456\n"
+                           "adobe-rgb,Adobe RGB,0.35,0.55,0.01,green:0.05;magenta:0.00049\n"
+                           "rec2020,Rec. 2020,0.4,0.6,0.123457,red:0.1;green:0.2;blue:0.3;cyan:0.4;"
+                           "magenta:0.5;yellow:0.6\n"
+                           "optimal,Optimal solid of D65,0.561234,,,\n";
+    EXPECT_EQ(info::format_csv(fixture()), expected);
+}
