@@ -1,13 +1,11 @@
 #include "render/optsolid.h"
 
 #include "app/state.h"
-#include "render/project.h"
+#include "render/samplecells.h"
 #include "render/winners.h"
 #include "solid/optcompute.h"
 
 #include <GL/gl.h>
-
-#include <cstdlib>
 
 double ikk[21];
 
@@ -22,8 +20,8 @@ struct CurveFamily {
 const CurveFamily curve_families[6] = {{&kjx1, &kjy1, &kjz1}, {&kjx2, &kjy2, &kjz2},
     {&kjx3, &kjy3, &kjz3}, {&kjx4, &kjy4, &kjz4}, {&kjx5, &kjy5, &kjz5}, {&kjx6, &kjy6, &kjz6}};
 
-// One curve's pixels and depths.
-int cx[801], cy[801];
+// One curve's pixels, cells, midpoint cells and depths.
+int cx[801], cy[801], ccell[801], cmid[801];
 double cd[801];
 
 // One curve: every point is projected first, then its dot and midpoint are depth-tested in
@@ -33,20 +31,14 @@ void curve(int f, int i)
     const double* X = (*curve_families[f].x)[i];
     const double* Y = (*curve_families[f].y)[i];
     const double* Z = (*curve_families[f].z)[i];
-    for (int j = 0; j < 801; j++) {
-        proj(X[j], Y[j], Z[j], cx[j], cy[j]);
-        cd[j] = getz(X[j], Y[j], Z[j]);
-    }
+    Isa isa = best_isa();
+    point_pixels(isa, X, Y, Z, 801, cx, cy, cd);
+    // A dot halfway to a close previous point closes small gaps along the curve.
+    curve_cells(isa, cx, cy, 801, ccell, cmid);
     int first = (f * nlevel + i) * 801;
-    int px = 0, py = 0;
     for (int j = 0; j < 801; j++) {
-        int x = cx[j], y = cy[j];
-        dot(x, y, cd[j], first + j);
-        // A dot halfway to a close previous point closes small gaps along the curve.
-        if (j > 0 && std::abs(x - px) <= 4 && std::abs(y - py) <= 4)
-            dot((px + x) / 2, (py + y) / 2, cd[j], first + j);
-        px = x;
-        py = y;
+        if (ccell[j] >= 0) dot_at(ccell[j], cd[j], first + j);
+        if (cmid[j] >= 0) dot_at(cmid[j], cd[j], first + j);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "render/rgbsolid.h"
 
 #include "color/colorspace.h"
-#include "render/project.h"
+#include "render/samplecells.h"
 #include "render/winners.h"
 
 #include <GL/gl.h>
@@ -50,8 +50,8 @@ int lines;
 // (k dgrid)^1.5 crowds the lines toward the channel's 0 end; k = 0 takes no logarithm.
 double stepped(int k) { return k <= lines ? steps[k] : std::exp(1.5 * std::log(k * grid_step)); }
 
-// One line's pixels and depths.
-int lix[1000], liy[1000];
+// One line's cells and depths.
+int lcell[1000];
 double ld[1000];
 
 // One line of a family, stepped value v. Whatever does not change along the line is worked
@@ -82,16 +82,17 @@ Column place(const Column& base, const Column& c1, const Column& c2, const Colum
 
 // The samples of a line are placed and projected first, then depth-tested one by one in
 // order; sample j of line k of family f is sample (f (ngrid + 1) + k) 1000 + j of the batch.
+// m c1 + k and k + m c1 are the same sum.
 template <bool fixed, bool first_stepped>
 void line(const Column& base, const Column& c1, const Column& c2, double v, int first)
 {
     Column k = constant_part<fixed, first_stepped>(base, c1, c2, v);
-    for (int j = 0; j < 1000; j++) {
-        Column p = place<fixed, first_stepped>(base, c1, c2, k, running[j]);
-        proj(p.x, p.y, p.z, lix[j], liy[j]);
-        ld[j] = getz(p.x, p.y, p.z);
-    }
-    for (int j = 0; j < 1000; j++) dot(lix[j], liy[j], ld[j], first + j);
+    LineForm f = first_stepped ? LineForm{k.x, k.y, k.z, c2.x, c2.y, c2.z, 0, 0, 0, false}
+        : fixed ? LineForm{base.x, base.y, base.z, c1.x, c1.y, c1.z, k.x, k.y, k.z, true}
+                : LineForm{k.x, k.y, k.z, c1.x, c1.y, c1.z, 0, 0, 0, false};
+    line_cells(best_isa(), f, running, 1000, lcell, ld);
+    for (int j = 0; j < 1000; j++)
+        if (lcell[j] >= 0) dot_at(lcell[j], ld[j], first + j);
 }
 
 template <bool fixed, bool first_stepped>
