@@ -102,6 +102,8 @@ Column sample_of(const Column& base, const Column& c1, const Column& c2, double 
     return place<fixed, first_stepped>(base, c1, c2, k, running[j]);
 }
 
+// A winner's XYZ for its colour, placed again from its sample's number as the plain per-sample
+// sum places it.
 void sample_xyz(int s, double& X, double& Y, double& Z)
 {
     int j = s % 1000, line_index = s / 1000;
