@@ -22,7 +22,8 @@ const char* name(Isa isa) { return isa == Isa::sse2 ? "sse2" : "avx2"; }
 
 bool same_bits(const std::vector<double>& a, const std::vector<double>& b)
 {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+    return a.size() == b.size() &&
+        (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
 }
 
 struct SampleCells : ::testing::Test {
