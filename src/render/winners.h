@@ -16,7 +16,8 @@ extern int ncovered;              // cells with a winner
 extern int covered[canvas_cells]; // those cells, in the order they were first covered
 
 // zplot's depth test for a dot of sample s at cell (column * 600 + row) and depth d; the cell is
-// on the canvas. A dot that passes updates zbuf and takes the cell.
+// on the canvas (dots off it are dropped before). A dot that passes updates zbuf and takes the
+// cell.
 inline void dot_at(int cell, double d, int s)
 {
     double& z = zbuf[cell];
@@ -25,13 +26,6 @@ inline void dot_at(int cell, double d, int s)
     z = d;
     if (winner[cell] == 0) covered[ncovered++] = cell;
     winner[cell] = s + 1;
-}
-
-// The same for a dot at pixel (ix, iy), which may lie off the canvas and is then dropped.
-inline void dot(int ix, int iy, double d, int s)
-{
-    if ((unsigned)ix >= (unsigned)canvas_w || (unsigned)iy >= (unsigned)canvas_h) return;
-    dot_at(ix * canvas_h + iy, d, s);
 }
 
 // XYZ of sample s of the batch, worked out exactly as for its dot.

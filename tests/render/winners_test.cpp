@@ -157,8 +157,8 @@ TEST_F(Winners, SecondBatchOverTheSameDepthsDrawsNothing)
     EXPECT_EQ(gld::count(gld::Op::Color4f), 0u);
 }
 
-// Hand-placed dots: the first of equal depths wins, a NaN never does, pixels off the canvas
-// are dropped, and the winner's sample gives the colour.
+// Hand-placed dots: the first of equal depths wins, a NaN never does, and the winner's sample
+// gives the colour.
 TEST_F(Winners, FirstDotOfGreatestDepthWins)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -167,28 +167,34 @@ TEST_F(Winners, FirstDotOfGreatestDepthWins)
     zclear();
     gld::reset();
     glBegin(GL_POINTS);
-    dot(5, 7, 0.5, 0);
-    dot(5, 7, 0.5, 1); // equal depth loses
-    dot(5, 7, nan, 2);
-    dot(6, 7, nan, 3); // never covered
-    dot(-1, 7, 9.0, 4);
-    dot(800, 7, 9.0, 4);
-    dot(5, 600, 9.0, 4);
-    dot(9, 9, 0.1, 5);
-    dot(9, 9, 0.2, 6); // nearer wins
-    dot(9, 9, 0.15, 7);
+    const int a = 5 * 600 + 7, b = 6 * 600 + 7, c = 9 * 600 + 9;
+    dot_at(a, 0.5, 0);
+    dot_at(a, 0.5, 1); // equal depth loses
+    dot_at(a, nan, 2);
+    dot_at(b, nan, 3); // never covered
+    dot_at(c, 0.1, 5);
+    dot_at(c, 0.2, 6); // nearer wins
+    dot_at(c, 0.15, 7);
     ASSERT_EQ(ncovered, 2);
-    EXPECT_EQ(winner[5 * 600 + 7], 1);
-    EXPECT_EQ(winner[9 * 600 + 9], 7);
-    winners_out([](int s, double& X, double& Y, double& Z) {
-        X = s == 0 ? 0.0 : 1.0; // black for sample 0, about white for the rest
-        Y = X;
-        Z = X;
-    });
+    EXPECT_EQ(winner[a], 1);
+    EXPECT_EQ(winner[b], 0);
+    EXPECT_EQ(winner[c], 7);
+    EXPECT_EQ(zbuf[c], 0.2);
+    // a lighter grey for each later sample
+    auto grey = [](int s, double& X, double& Y, double& Z) { X = Y = Z = 0.1 * (s + 1); };
+    winners_out(grey);
     glEnd();
     EXPECT_EQ(gld::count(gld::Op::Vertex2i), 2u);
-    EXPECT_EQ(gld::st.canvas[7][5], (gld::Rgb{0, 0, 0}));
-    EXPECT_NE(gld::st.canvas[9][9], (gld::Rgb{0, 0, 0}));
+    auto shown = [&](int s) {
+        double X, Y, Z;
+        grey(s, X, Y, Z);
+        int r, g, b;
+        rgb(X, Y, Z, r, g, b);
+        return gld::Rgb{(std::uint8_t)r, (std::uint8_t)g, (std::uint8_t)b};
+    };
+    EXPECT_EQ(gld::st.canvas[7][5], shown(0));
+    EXPECT_EQ(gld::st.canvas[9][9], shown(6));
+    EXPECT_EQ(gld::st.canvas[7][6], (gld::Rgb{0, 0, 0}));
 }
 
 } // namespace
