@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Release build of the benchmarks in build-bench, runs them and prints one table:
 #   frames:     per model, wireframe/surface and view, the viewer's own work (GL going to a
-#               counting sink), the points handed to GL, the same frame drawn by the plain
-#               per-sample code, and the whole frame with the real OpenGL under Xvfb;
+#               counting sink), the points handed to GL and the pixels the solid covers, the
+#               same frame drawn by the plain per-sample code, the whole frame with the real
+#               OpenGL under Xvfb, and the time from a key press sent to the real program's
+#               window until that frame's glFlush has returned;
 #   start-up:   interp + refwhite, optcompute fast and literal, process start to first frame.
 # Medians over repetitions; the benchmarks' own output goes to build-bench/bench.log.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
-ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xauth
+ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev libgtest-dev libxtst-dev xvfb xauth
 
 out=build-bench
 cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAMUT_BENCH=ON -DGAMUT_TESTS=OFF >/dev/null
@@ -39,6 +41,10 @@ run bench_frame interp.csv --benchmark_repetitions=5 --benchmark_report_aggregat
     --benchmark_filter='^interp_refwhite'
 run bench_frame_gl frame_gl.csv --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 run bench_optcompute optcompute.csv
+if [ -x "$b/bench_keyframe" ]; then
+    echo "running bench_keyframe ..." >&2
+    "$b/bench_keyframe" "$out/keyframe.csv" >>"$log" 2>&1
+fi
 if [ -x "$b/bench_startup" ]; then
     run bench_startup startup.csv --benchmark_repetitions=7 --benchmark_report_aggregates_only=true
 fi
@@ -57,11 +63,14 @@ get() {
 }
 
 echo
-echo "Frames: own work = CPU time of display() with GL going to a counting sink; plain = the same"
-echo "frame drawn by the plain per-sample code; real GL = wall time of display() + glFinish() under"
-echo "Xvfb. Milliseconds, medians (own and plain of 5 runs, real GL of 3)."
+echo "Frames: points = handed to GL per frame, covered = pixels of the solid; own work = CPU time"
+echo "of display() with GL going to a counting sink; plain = the same frame drawn by the plain"
+echo "per-sample code; real GL = wall time of display() + glFinish() under Xvfb; key = a key press"
+echo "sent to the real program under Xvfb until that frame's glFlush has returned. Milliseconds,"
+echo "medians (own and plain of 5 runs, real GL of 3, key of 21 presses)."
 echo
-printf '%-6s %-9s %-7s %9s %9s %9s %7s %10s %8s\n' model mode view points own plain plain/own "real GL" GL/own
+printf '%-6s %-9s %-7s %8s %8s %7s %7s %7s %8s %7s %7s\n' model mode view points covered own plain \
+    plain/own "real GL" GL/own key
 for m in 1 2 3 4 5; do
     for s in 0 1; do
         for v in 55/45 34/221; do
@@ -69,10 +78,13 @@ for m in 1 2 3 4 5; do
             own=$(get frame.csv "frame$key" _median cpu)
             plain=$(get frame.csv "plain$key" _median cpu)
             pts=$(get frame.csv "frame$key" _median points)
+            cov=$(get frame.csv "frame$key" _median covered)
             gl=$(get frame_gl.csv "frame_gl$key" _median real)
-            awk -v m=$m -v s=$s -v v=$v -v o="$own" -v p="$plain" -v n="$pts" -v g="$gl" 'BEGIN {
-                printf "%-6s %-9s %-7s %9d %9.2f %9.2f %7.1fx %10.1f %7.1fx\n", m,
-                    s ? "surface" : "wireframe", v, n, o, p, p / o, g, g / o }'
+            kf=$(get keyframe.csv "keyframe$key" "" real)
+            awk -v m=$m -v s=$s -v v=$v -v o="$own" -v p="$plain" -v n="$pts" -v c="$cov" \
+                -v g="$gl" -v k="$kf" 'BEGIN {
+                printf "%-6s %-9s %-7s %8d %8d %7.2f %7.2f %6.1fx %8.1f %6.1fx %7.1f\n", m,
+                    s ? "surface" : "wireframe", v, n, c, o, p, p / o, g, g / o, k }'
         done
     done
 done

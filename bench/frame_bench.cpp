@@ -3,7 +3,8 @@
 // frame/M/S/T/P is display() for model M, surface S, theta T and phi P, exactly as the viewer
 // draws it after a key press. plain/M/S/T/P composes the same frame with the plain per-sample
 // renderers kept with the tests (colour, projection, depth and plot for every sample), which is
-// what the viewer's renderers must match call for call. Counters: points handed to GL per frame.
+// what the viewer's renderers must match pixel for pixel. Counters: points handed to GL per
+// frame, and pixels the solid covers.
 #include <benchmark/benchmark.h>
 
 #include "app/frame.h"
@@ -30,9 +31,14 @@ void set_look(const benchmark::State& state)
     setphi((int)state.range(3));
 }
 
+// Points handed to GL per frame, and the pixels the solid covers (depth buffer cells drawn
+// nearer than the cleared value) after the last frame.
 void count_points(benchmark::State& state)
 {
     state.counters["points"] = (double)glsink::counts.vertices / (double)state.iterations();
+    int covered = 0;
+    for (double cell : zbuf) covered += cell > -1000.0;
+    state.counters["covered"] = covered;
 }
 
 void frame(benchmark::State& state)

@@ -1,14 +1,11 @@
 #include "render/optsolid.h"
 
 #include "app/state.h"
-#include "render/dots.h"
-#include "render/project.h"
-#include "render/zbuffer.h"
+#include "render/samplecells.h"
+#include "render/winners.h"
 #include "solid/optcompute.h"
 
 #include <GL/gl.h>
-
-#include <cstdlib>
 
 double ikk[21];
 
@@ -23,32 +20,36 @@ struct CurveFamily {
 const CurveFamily curve_families[6] = {{&kjx1, &kjy1, &kjz1}, {&kjx2, &kjy2, &kjz2},
     {&kjx3, &kjy3, &kjz3}, {&kjx4, &kjy4, &kjz4}, {&kjx5, &kjy5, &kjz5}, {&kjx6, &kjy6, &kjz6}};
 
-// One curve's pixels and depths.
-int cx[801], cy[801];
+// One curve's pixels, cells, midpoint cells and depths.
+int cx[801], cy[801], ccell[801], cmid[801];
 double cd[801];
 
 // One curve: every point is projected first, then its dot and midpoint are depth-tested in
-// drawing order; a point is coloured once, and only if its dot or its midpoint passes.
-void curve(const CurveFamily& f, int i)
+// drawing order. Point j of level i of family f is sample (f nlevel + i) 801 + j of the batch.
+void curve(int f, int i)
 {
-    const double* X = (*f.x)[i];
-    const double* Y = (*f.y)[i];
-    const double* Z = (*f.z)[i];
+    const double* X = (*curve_families[f].x)[i];
+    const double* Y = (*curve_families[f].y)[i];
+    const double* Z = (*curve_families[f].z)[i];
+    Isa isa = best_isa();
+    point_pixels(isa, X, Y, Z, 801, cx, cy, cd);
+    // A dot halfway to a close previous point closes small gaps along the curve.
+    curve_cells(isa, cx, cy, 801, ccell, cmid);
+    int first = (f * nlevel + i) * 801;
     for (int j = 0; j < 801; j++) {
-        proj(X[j], Y[j], Z[j], cx[j], cy[j]);
-        cd[j] = getz(X[j], Y[j], Z[j]);
+        if (ccell[j] >= 0) dot_at(ccell[j], cd[j], first + j);
+        if (cmid[j] >= 0) dot_at(cmid[j], cd[j], first + j);
     }
-    int px = 0, py = 0;
-    for (int j = 0; j < 801; j++) {
-        int x = cx[j], y = cy[j];
-        dot(x, y, cd[j], j);
-        // A dot halfway to a close previous point closes small gaps along the curve.
-        if (j > 0 && std::abs(x - px) <= 4 && std::abs(y - py) <= 4)
-            dot((px + x) / 2, (py + y) / 2, cd[j], j);
-        px = x;
-        py = y;
-    }
-    dots_out(X, Y, Z);
+}
+
+void sample_xyz(int s, double& X, double& Y, double& Z)
+{
+    int j = s % 801, curve_index = s / 801;
+    const CurveFamily& f = curve_families[curve_index / nlevel];
+    int i = curve_index % nlevel;
+    X = (*f.x)[i][j];
+    Y = (*f.y)[i][j];
+    Z = (*f.z)[i][j];
 }
 
 } // namespace
@@ -65,9 +66,10 @@ void optsolid()
     for (int pair = 0; pair < 3; pair++) {
         for (int n = 0; n <= last; n++) {
             int i = surface != 0 ? n : (int)ikk[n];
-            curve(curve_families[2 * pair], i);
-            curve(curve_families[2 * pair + 1], i);
+            curve(2 * pair, i);
+            curve(2 * pair + 1, i);
         }
     }
+    winners_out(sample_xyz);
     glEnd();
 }

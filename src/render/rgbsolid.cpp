@@ -1,9 +1,8 @@
 #include "render/rgbsolid.h"
 
 #include "color/colorspace.h"
-#include "render/dots.h"
-#include "render/project.h"
-#include "render/zbuffer.h"
+#include "render/samplecells.h"
+#include "render/winners.h"
 
 #include <GL/gl.h>
 
@@ -42,9 +41,18 @@ Column column(Channel c)
 
 double running[1000]; // m = (1e-6 j) j of sample j = 1..1000, at index j - 1
 
-// One line's samples: their XYZ, pixels and depths.
-double lx[1000], ly[1000], lz[1000], ld[1000];
-int lix[1000], liy[1000];
+// This batch's grid: intervals and step, and the stepped values of its first lines.
+int grid_n;
+double grid_step;
+double steps[201];
+int lines;
+
+// (k dgrid)^1.5 crowds the lines toward the channel's 0 end; k = 0 takes no logarithm.
+double stepped(int k) { return k <= lines ? steps[k] : std::exp(1.5 * std::log(k * grid_step)); }
+
+// One line's cells and depths.
+int lcell[1000];
+double ld[1000];
 
 // One line of a family, stepped value v. Whatever does not change along the line is worked
 // out once, as the same operation on the same operands as in the per-sample sum:
@@ -52,52 +60,76 @@ int lix[1000], liy[1000];
 //   face at 0, running first:  m * c1 + v * c2           -> v * c2 once
 //   face at 1, stepped first:  (base + v * c1) + m * c2  -> base + v * c1 once
 //   face at 1, running first:  (base + m * c1) + v * c2  -> v * c2 once
-// The samples are placed and projected first, then depth-tested one by one in order; only the
-// samples whose dot passes are coloured.
 template <bool fixed, bool first_stepped>
-void line(const Column& base, const Column& c1, const Column& c2, double v)
+Column constant_part(const Column& base, const Column& c1, const Column& c2, double v)
 {
-    Column k; // the part of the sum that is constant along the line
     if (first_stepped) {
-        k = fixed ? Column{base.x + v * c1.x, base.y + v * c1.y, base.z + v * c1.z}
-                  : Column{v * c1.x, v * c1.y, v * c1.z};
-    } else {
-        k = {v * c2.x, v * c2.y, v * c2.z};
+        return fixed ? Column{base.x + v * c1.x, base.y + v * c1.y, base.z + v * c1.z}
+                     : Column{v * c1.x, v * c1.y, v * c1.z};
     }
-    for (int j = 0; j < 1000; j++) {
-        double m = running[j];
-        double X, Y, Z;
-        if (first_stepped) {
-            X = k.x + m * c2.x;
-            Y = k.y + m * c2.y;
-            Z = k.z + m * c2.z;
-        } else if (fixed) {
-            X = (base.x + m * c1.x) + k.x;
-            Y = (base.y + m * c1.y) + k.y;
-            Z = (base.z + m * c1.z) + k.z;
-        } else {
-            X = m * c1.x + k.x;
-            Y = m * c1.y + k.y;
-            Z = m * c1.z + k.z;
-        }
-        lx[j] = X;
-        ly[j] = Y;
-        lz[j] = Z;
-        proj(X, Y, Z, lix[j], liy[j]);
-        ld[j] = getz(X, Y, Z);
-    }
-    for (int j = 0; j < 1000; j++) dot(lix[j], liy[j], ld[j], j);
-    dots_out(lx, ly, lz);
+    return {v * c2.x, v * c2.y, v * c2.z};
+}
+
+// The sample at running value m, given the constant part k.
+template <bool fixed, bool first_stepped>
+Column place(const Column& base, const Column& c1, const Column& c2, const Column& k, double m)
+{
+    if (first_stepped) return {k.x + m * c2.x, k.y + m * c2.y, k.z + m * c2.z};
+    if (fixed)
+        return {(base.x + m * c1.x) + k.x, (base.y + m * c1.y) + k.y, (base.z + m * c1.z) + k.z};
+    return {m * c1.x + k.x, m * c1.y + k.y, m * c1.z + k.z};
+}
+
+// The samples of a line are placed and projected first, then depth-tested one by one in
+// order; sample j of line k of family f is sample (f (ngrid + 1) + k) 1000 + j of the batch.
+// m c1 + k and k + m c1 are the same sum.
+template <bool fixed, bool first_stepped>
+void line(const Column& base, const Column& c1, const Column& c2, double v, int first)
+{
+    Column k = constant_part<fixed, first_stepped>(base, c1, c2, v);
+    LineForm f = first_stepped ? LineForm{k.x, k.y, k.z, c2.x, c2.y, c2.z, 0, 0, 0, false}
+        : fixed ? LineForm{base.x, base.y, base.z, c1.x, c1.y, c1.z, k.x, k.y, k.z, true}
+                : LineForm{k.x, k.y, k.z, c1.x, c1.y, c1.z, 0, 0, 0, false};
+    line_cells(best_isa(), f, running, 1000, lcell, ld);
+    for (int j = 0; j < 1000; j++)
+        if (lcell[j] >= 0) dot_at(lcell[j], ld[j], first + j);
+}
+
+template <bool fixed, bool first_stepped>
+Column sample_of(const Column& base, const Column& c1, const Column& c2, double v, int j)
+{
+    Column k = constant_part<fixed, first_stepped>(base, c1, c2, v);
+    return place<fixed, first_stepped>(base, c1, c2, k, running[j]);
+}
+
+// A winner's XYZ for its colour, placed again from its sample's number as the plain per-sample
+// sum places it.
+void sample_xyz(int s, double& X, double& Y, double& Z)
+{
+    int j = s % 1000, line_index = s / 1000;
+    const Family& f = families[line_index / (grid_n + 1)];
+    double v = stepped(line_index % (grid_n + 1));
+    Column base = column(f.fixed), c1 = column(f.first), c2 = column(f.second);
+    Column p;
+    if (f.fixed != none)
+        p = f.first_stepped ? sample_of<true, true>(base, c1, c2, v, j)
+                            : sample_of<true, false>(base, c1, c2, v, j);
+    else
+        p = f.first_stepped ? sample_of<false, true>(base, c1, c2, v, j)
+                            : sample_of<false, false>(base, c1, c2, v, j);
+    X = p.x;
+    Y = p.y;
+    Z = p.z;
 }
 
 } // namespace
 
 void rgbsolid(int ngrid, double dgrid)
 {
-    // (k dgrid)^1.5 crowds the lines toward the channel's 0 end; k = 0 takes no logarithm.
-    // The same values serve all twelve families.
-    double steps[201];
-    int lines = ngrid < 200 ? ngrid : 200;
+    // The same stepped values serve all twelve families.
+    grid_n = ngrid;
+    grid_step = dgrid;
+    lines = ngrid < 200 ? ngrid : 200;
     steps[0] = 0.0;
     for (int k = 1; k <= lines; k++) steps[k] = std::exp(1.5 * std::log(k * dgrid));
 
@@ -105,23 +137,25 @@ void rgbsolid(int ngrid, double dgrid)
 
     glPointSize(1.0);
     glBegin(GL_POINTS);
+    int first = 0; // the batch's number of the line's first sample
     for (const Family& f : families) {
         Column base = column(f.fixed), c1 = column(f.first), c2 = column(f.second);
         bool fixed = f.fixed != none;
-        for (int k = 0; k <= ngrid; k++) {
-            double v = k <= lines ? steps[k] : std::exp(1.5 * std::log(k * dgrid));
+        for (int k = 0; k <= ngrid; k++, first += 1000) {
+            double v = stepped(k);
             if (fixed) {
                 if (f.first_stepped)
-                    line<true, true>(base, c1, c2, v);
+                    line<true, true>(base, c1, c2, v, first);
                 else
-                    line<true, false>(base, c1, c2, v);
+                    line<true, false>(base, c1, c2, v, first);
             } else {
                 if (f.first_stepped)
-                    line<false, true>(base, c1, c2, v);
+                    line<false, true>(base, c1, c2, v, first);
                 else
-                    line<false, false>(base, c1, c2, v);
+                    line<false, false>(base, c1, c2, v, first);
             }
         }
     }
+    winners_out(sample_xyz);
     glEnd();
 }

@@ -2,7 +2,6 @@
 
 #include "app/state.h"
 #include "color/colorspace.h"
-#include "reference.h"
 #include "render/zbuffer.h"
 #include "scene.h"
 #include "solid/optcompute.h"
@@ -22,37 +21,19 @@ struct OptSolid : ::testing::Test {
         model = 5;
         setmatrix();
     }
-    std::vector<gld::Call> run(bool reference_code)
+    std::vector<gld::Call> run()
     {
         zclear();
         gld::reset();
-        if (reference_code)
-            points = reference::optsolid();
-        else
-            optsolid();
+        optsolid();
         return gld::st.calls;
     }
-    long points = 0;
 };
-
-TEST_F(OptSolid, SameCallsAsPlainPerPointCode)
-{
-    const int views[][2] = {{55, 45}, {34, 221}, {90, 180}};
-    for (int dense : {0, 1})
-        for (const auto& v : views) {
-            surface = dense;
-            scene::view(v[0], v[1]);
-            auto actual = run(false), expected = run(true);
-            EXPECT_EQ(points, 6L * (dense ? 301 : 21) * 801);
-            ASSERT_EQ(scene::first_call_difference(expected, actual), "")
-                << (dense ? "surface" : "wireframe") << " view " << v[0] << "/" << v[1];
-        }
-}
 
 TEST_F(OptSolid, WireframeLevelIndices)
 {
     surface = 0;
-    run(false);
+    run();
     const double expected[21] = {5, 15, 30, 45, 60, 75, 90, 105, 120, 135, 150, 165, 180, 195, 210,
         225, 240, 255, 270, 285, 295};
     for (int n = 0; n < 21; n++) EXPECT_EQ(ikk[n], expected[n]) << n;
@@ -88,11 +69,11 @@ struct Midpoints : OptSolid {
             kjz1[0][j] = 0.5 + j * 1e-4;
         }
     }
-    // The first n vertices handed to GL.
+    // The first n vertices handed to GL: the pixels in the order they were first covered.
     std::vector<std::pair<int, int>> vertices(size_t n)
     {
         std::vector<std::pair<int, int>> out;
-        for (const gld::Call& c : run(false))
+        for (const gld::Call& c : run())
             if (c.op == gld::Op::Vertex2i && out.size() < n)
                 out.push_back({(int)c.a[0], (int)c.a[1]});
         return out;
@@ -110,7 +91,7 @@ TEST_F(Midpoints, HalfwayDotWhenBothStepsAreAtMostFour)
         {20, 33}, {18, 31}, // exactly 4 and 4
         // (10, -1) is above the canvas and not drawn, but it is still the previous point
         {13, 0}, {11, 0}, // -0.5 truncates toward zero
-        {13, 0},   // the same pixel again, nearer; its midpoint there has equal depth and loses
+        // then (13, 0) again, nearer: the pixel is already covered and is handed over once
         {700, 400} // the far-away rest of the curve
     };
     EXPECT_EQ(vertices(expected.size()), expected);
@@ -120,7 +101,7 @@ TEST_F(Midpoints, MidpointTakesTheColourOfThePointBeingDrawn)
 {
     place({{10, 20}, {13, 24}});
     kjz1[0][1] = 1.5; // far more blue than the first point, and nearer
-    std::vector<gld::Call> calls = run(false);
+    std::vector<gld::Call> calls = run();
     // glPointSize, glBegin, then colour/vertex pairs: point 0, point 1, midpoint
     ASSERT_GE(calls.size(), 8u);
     EXPECT_EQ(calls[4].op, gld::Op::Color4f);

@@ -1,0 +1,96 @@
+// Time from a key press sent to the real viewer's window (XTest, on a private Xvfb) until the
+// frame it asks for has returned from glFlush, counted by the preloaded glFlush of the window
+// tests. Per model, mode and view: the arrow keys left and right in turn, each a new frame,
+// median of the presses. Written as rows name,keys,median_ms to the file given as argument.
+// Built on the window tests' harness, which runs under GoogleTest.
+#include <gtest/gtest.h>
+
+#include "xharness.h"
+
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const char* out_path = nullptr;
+constexpr int presses = 21;
+
+// Waits until no frame has been flushed for ms milliseconds; returns the count then.
+long quiet(const xh::Viewer& v, int ms)
+{
+    long n = v.flushes();
+    for (;;) {
+        xh::sleep_ms(ms);
+        long m = v.flushes();
+        if (m == n) return n;
+        n = m;
+    }
+}
+
+// Milliseconds from sending the key until the flush count has grown.
+double press(const xh::Viewer& v, KeySym sym)
+{
+    long before = v.flushes();
+    double t0 = xh::now_ms();
+    v.send(xh::Key{sym});
+    while (v.flushes() <= before) {
+        usleep(100);
+        if (xh::now_ms() - t0 > 20000) return -1;
+    }
+    return xh::now_ms() - t0;
+}
+
+TEST(KeyFrame, ArrowKeysToFlushedFrame)
+{
+    ASSERT_NE(out_path, nullptr);
+    FILE* out = std::fopen(out_path, "w");
+    ASSERT_NE(out, nullptr);
+    std::fprintf(out, "name,keys,real\n");
+    xh::Viewer v;
+    ASSERT_TRUE(v.find_window());
+    ASSERT_GE(v.wait_flushes(2, 60000), 2); // the waiting screen and the first frame
+    const int views[2][2] = {{55, 45}, {34, 221}};
+    int theta = 55, phi = 45;
+    for (const auto& view : views) {
+        // wireframe on the way, so that the frames in between are quick
+        std::vector<xh::Key> keys = {xh::key('w')};
+        for (; theta > view[0]; theta--) keys.push_back({XK_Down});
+        for (; phi < view[1]; phi++) keys.push_back({XK_Left});
+        v.send(keys);
+        quiet(v, 300);
+        for (int m = 1; m <= 5; m++)
+            for (int s = 0; s <= 1; s++) {
+                v.send({xh::key((char)('0' + m)), xh::key(s ? 's' : 'w')});
+                quiet(v, 300);
+                std::vector<double> t;
+                for (int i = 0; i < presses; i++) {
+                    // left turns phi up by one degree, right back down
+                    double ms = press(v, i % 2 == 0 ? XK_Left : XK_Right);
+                    ASSERT_GE(ms, 0) << "no frame after a key";
+                    t.push_back(ms);
+                }
+                std::nth_element(t.begin(), t.begin() + presses / 2, t.end());
+                std::fprintf(out, "\"keyframe/model:%d/surface:%d/theta:%d/phi:%d\",%d,%.3f\n", m,
+                    s, view[0], view[1], presses, t[presses / 2]);
+            }
+    }
+    std::fclose(out);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s output.csv\n", argv[0]);
+        return 2;
+    }
+    out_path = argv[1];
+    return RUN_ALL_TESTS();
+}

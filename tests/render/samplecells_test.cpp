@@ -1,0 +1,170 @@
+// The SSE2 and AVX2 forms give the scalar form's bits, whichever the processor would choose.
+#include "render/samplecells.h"
+
+#include "app/state.h"
+#include "color/colorspace.h"
+#include "render/project.h"
+#include "scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace {
+
+const Isa vector_forms[] = {Isa::sse2, Isa::avx2};
+
+const char* name(Isa isa) { return isa == Isa::sse2 ? "sse2" : "avx2"; }
+
+bool same_bits(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() &&
+        (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+struct SampleCells : ::testing::Test {
+    void SetUp() override
+    {
+        scene::startup();
+        model = 4;
+        setmatrix();
+    }
+    // Views with every sign of the sines and cosines, and the ends of theta.
+    const int views[6][2] = {{55, 45}, {0, 0}, {90, 180}, {34, 221}, {12, 300}, {73, 136}};
+    std::mt19937_64 random{11};
+};
+
+TEST_F(SampleCells, LinesEqualTheScalarFormForEveryLineShapeAndLength)
+{
+    std::vector<double> m(1000);
+    for (int j = 1; j <= 1000; j++) m[j - 1] = (1e-6 * j) * j;
+    // Constant parts and columns from the matrices, and forms that run off the canvas.
+    const LineForm forms[] = {{0.3 * xr, 0.3 * yr, 0.3 * zr, xg, yg, zg, 0, 0, 0, false},
+        {xr, yr, zr, xg, yg, zg, 0.7 * xb, 0.7 * yb, 0.7 * zb, true},
+        {-2.5, 0.1, 3.0, 9.0, -7.0, 4.0, 0, 0, 0, false},
+        {1e9, -1e9, 0.5, 1.0, 1.0, 1.0, -0.0, 0.0, 1e-300, true}};
+    for (Isa isa : vector_forms) {
+        if (!isa_runs(isa)) GTEST_SKIP() << name(isa) << " does not run on this processor";
+        for (const auto& v : views) {
+            scene::view(v[0], v[1]);
+            for (const LineForm& f : forms)
+                for (int n : {1000, 999, 7, 5, 4, 3, 1, 0}) {
+                    std::vector<int> cell(n, 7), cell_v(n, 9);
+                    std::vector<double> d(n, 1.0), d_v(n, 2.0);
+                    line_cells(Isa::scalar, f, m.data(), n, cell.data(), d.data());
+                    line_cells(isa, f, m.data(), n, cell_v.data(), d_v.data());
+                    ASSERT_EQ(cell, cell_v)
+                        << name(isa) << " n " << n << " view " << v[0] << "/" << v[1];
+                    ASSERT_TRUE(same_bits(d, d_v)) << name(isa) << " n " << n;
+                }
+        }
+    }
+}
+
+TEST_F(SampleCells, ScalarLineIsProjAndGetz)
+{
+    const double m[3] = {0.0, 0.5, 1.0};
+    LineForm f{xr, yr, zr, xg, yg, zg, xb, yb, zb, true};
+    int cell[3];
+    double d[3];
+    scene::view(55, 45);
+    line_cells(Isa::scalar, f, m, 3, cell, d);
+    double X = (xr + 0.5 * xg) + xb, Y = (yr + 0.5 * yg) + yb, Z = (zr + 0.5 * zg) + zb;
+    int ix, iy;
+    proj(X, Y, Z, ix, iy);
+    EXPECT_EQ(cell[1], ix * 600 + iy);
+    EXPECT_EQ(d[1], getz(X, Y, Z));
+    // m = 1 is the white corner, above the canvas at 34/221
+    scene::view(34, 221);
+    line_cells(Isa::scalar, f, m, 3, cell, d);
+    EXPECT_GE(cell[0], 0);
+    EXPECT_EQ(cell[2], -1);
+}
+
+TEST_F(SampleCells, PointsEqualTheScalarFormAlsoForNaNAndFarPoints)
+{
+    const int n = 801;
+    std::uniform_real_distribution<double> u(-2.0, 3.0);
+    std::vector<double> X(n), Y(n), Z(n);
+    for (int j = 0; j < n; j++) X[j] = u(random), Y[j] = u(random), Z[j] = u(random);
+    X[3] = std::numeric_limits<double>::quiet_NaN();
+    Y[10] = 1e12;
+    Z[11] = -1e12;
+    X[12] = std::numeric_limits<double>::infinity();
+    for (Isa isa : vector_forms) {
+        if (!isa_runs(isa)) GTEST_SKIP() << name(isa) << " does not run on this processor";
+        for (const auto& v : views) {
+            scene::view(v[0], v[1]);
+            for (int len : {n, 800, 5, 3, 1}) {
+                std::vector<int> ix(len), iy(len), ix_v(len, 1), iy_v(len, 1);
+                std::vector<double> d(len), d_v(len, 1.0);
+                point_pixels(
+                    Isa::scalar, X.data(), Y.data(), Z.data(), len, ix.data(), iy.data(), d.data());
+                point_pixels(
+                    isa, X.data(), Y.data(), Z.data(), len, ix_v.data(), iy_v.data(), d_v.data());
+                ASSERT_EQ(ix, ix_v) << name(isa) << " n " << len;
+                ASSERT_EQ(iy, iy_v) << name(isa) << " n " << len;
+                ASSERT_TRUE(same_bits(d, d_v)) << name(isa) << " n " << len;
+            }
+        }
+    }
+}
+
+// Steps of every size around the limit of 4, odd and even sums on both sides of zero, pixels
+// on and off each edge of the canvas.
+TEST_F(SampleCells, CurveCellsEqualTheScalarForm)
+{
+    const int n = 801;
+    std::uniform_int_distribution<int> step(-6, 6), edge(0, 5), jump(0, 20);
+    const int xs[] = {-3, 0, 400, 799, 803, -1000000};
+    const int ys[] = {-3, 0, 300, 599, 603, 1000000};
+    std::vector<int> ix, iy;
+    // every pair of steps across each edge, in both directions
+    for (int a = -3; a <= 3; a++)
+        for (int b = -3; b <= 3; b++)
+            for (int e : {0, 1}) {
+                ix.insert(ix.end(), {e * 800 + a, e * 800 + b, 5, 5});
+                iy.insert(iy.end(), {5, 5, e * 600 + a, e * 600 + b});
+            }
+    int x = 0, y = 0;
+    while ((int)ix.size() < n) {
+        if (jump(random) == 0) x = xs[edge(random)], y = ys[edge(random)];
+        x += step(random);
+        y += step(random);
+        ix.push_back(x);
+        iy.push_back(y);
+    }
+    for (Isa isa : vector_forms) {
+        if (!isa_runs(isa)) GTEST_SKIP() << name(isa) << " does not run on this processor";
+        for (int len : {n, 800, 10, 9, 8, 5, 2, 1, 0}) {
+            std::vector<int> cell(len), mid(len), cell_v(len, 5), mid_v(len, 5);
+            curve_cells(Isa::scalar, ix.data(), iy.data(), len, cell.data(), mid.data());
+            curve_cells(isa, ix.data(), iy.data(), len, cell_v.data(), mid_v.data());
+            ASSERT_EQ(cell, cell_v) << name(isa) << " n " << len;
+            ASSERT_EQ(mid, mid_v) << name(isa) << " n " << len;
+        }
+    }
+}
+
+TEST_F(SampleCells, ScalarCurveCells)
+{
+    const int ix[] = {10, 13, 16, 20, 10, 13, -1, 0};
+    const int iy[] = {20, 24, 29, 33, -1, 0, 5, 5};
+    int cell[8], mid[8];
+    curve_cells(Isa::scalar, ix, iy, 8, cell, mid);
+    const int want_cell[] = {6020, 7824, 9629, 12033, -1, 7800, -1, 5};
+    // no predecessor; 3 and 4 apart; 5 rows apart; 4 and 4; 10 columns apart; (11.5, -0.5)
+    // truncates to (11, 0); 14 columns apart; -1 + 0 halves to column 0
+    const int want_mid[] = {
+        -1, 11 * 600 + 22, -1, 18 * 600 + 31, -1, 11 * 600 + 0, -1, 0 * 600 + 5};
+    for (int j = 0; j < 8; j++) {
+        EXPECT_EQ(cell[j], want_cell[j]) << j;
+        EXPECT_EQ(mid[j], want_mid[j]) << j;
+    }
+}
+
+} // namespace
