@@ -106,13 +106,9 @@ awk -v ir="$ir" -v f="$first" -v r="$repeat" -v l="$literal" -v st="$start" -v w
     printf "%-52s %10.1f ms   viewer/bare %.2fx\n", "bare freeglut window to its first flush (median of 7)", b, st / b
 }'
 
-# Mouse: one motion of 2 pixels (one step of phi) sent through XTest, to the flush of the frame
-# it requests; surface frames of sRGB and of the optimal solid, medians of 25 drags.
-ensure_packages libx11-dev libxtst-dev
-cmake -S . -B "$out" >/dev/null
-cmake --build "$out" --target bench_drag >/dev/null
-run bench_drag drag.csv --benchmark_repetitions=25 --benchmark_report_aggregates_only=true
-awk -v a="$(get drag.csv drag/1/ _median real)" -v b="$(get drag.csv drag/5/ _median real)" 'BEGIN {
+# Mouse: one motion of 2 pixels (one step of phi) in a left-button drag, to the flush of the
+# frame it requests (bench_keyframe, beside the keys).
+awk -v a="$(get keyframe.csv drag/model:1/ "" real)" -v b="$(get keyframe.csv drag/model:5/ "" real)" 'BEGIN {
     printf "%-52s %10.1f ms\n", "motion to frame on screen, sRGB surface (median of 25)", a
     printf "%-52s %10.1f ms\n", "motion to frame on screen, optimal solid surface", b
 }'

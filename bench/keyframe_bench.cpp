@@ -1,7 +1,9 @@
-// Time from a key press sent to the real viewer's window (XTest, on a private Xvfb) until the
-// frame it asks for has returned from glFlush, counted by the preloaded glFlush of the window
-// tests. Per model, mode and view: the arrow keys left and right in turn, each a new frame,
-// median of the presses. Written as rows name,keys,median_ms to the file given as argument.
+// Time from a key press or a mouse motion sent to the real viewer's window (XTest, on a private
+// Xvfb) until the frame it asks for has returned from glFlush, counted by the preloaded glFlush
+// of the window tests. Keys, per model, mode and view: the arrow keys left and right in turn,
+// each a new frame, median of the presses. Mouse, for the surfaces of sRGB and of the optimal
+// solid at the start view: one motion of 2 pixels (one step of phi) in a left-button drag,
+// median of the drags. Written as rows name,count,median_ms to the file given as argument.
 // Built on the window tests' harness, which runs under GoogleTest.
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@ namespace {
 
 const char* out_path = nullptr;
 constexpr int presses = 21;
+constexpr int drags = 25;
 
 // Waits until no frame has been flushed for ms milliseconds; returns the count then.
 long quiet(const xh::Viewer& v, int ms)
@@ -43,6 +46,30 @@ double press(const xh::Viewer& v, KeySym sym)
         if (xh::now_ms() - t0 > 20000) return -1;
     }
     return xh::now_ms() - t0;
+}
+
+// Milliseconds from a motion of 2 pixels to the right in a left-button drag from (x, 300) until
+// the flush count has grown.
+double drag_step(const xh::Viewer& v, int x)
+{
+    v.point(x, 300);
+    v.button(1, true);
+    long before = v.flushes();
+    double t0 = xh::now_ms();
+    v.point(x + 2, 300);
+    while (v.flushes() <= before) {
+        usleep(100);
+        if (xh::now_ms() - t0 > 20000) return -1;
+    }
+    double ms = xh::now_ms() - t0;
+    v.button(1, false);
+    return ms;
+}
+
+double median(std::vector<double> t)
+{
+    std::nth_element(t.begin(), t.begin() + t.size() / 2, t.end());
+    return t[t.size() / 2];
 }
 
 TEST(KeyFrame, ArrowKeysToFlushedFrame)
@@ -74,10 +101,32 @@ TEST(KeyFrame, ArrowKeysToFlushedFrame)
                     ASSERT_GE(ms, 0) << "no frame after a key";
                     t.push_back(ms);
                 }
-                std::nth_element(t.begin(), t.begin() + presses / 2, t.end());
                 std::fprintf(out, "\"keyframe/model:%d/surface:%d/theta:%d/phi:%d\",%d,%.3f\n", m,
-                    s, view[0], view[1], presses, t[presses / 2]);
+                    s, view[0], view[1], presses, median(t));
             }
+    }
+    std::fclose(out);
+}
+
+TEST(DragFrame, MotionToFlushedFrame)
+{
+    ASSERT_NE(out_path, nullptr);
+    FILE* out = std::fopen(out_path, "a");
+    ASSERT_NE(out, nullptr);
+    xh::Viewer v;
+    ASSERT_TRUE(v.find_window());
+    ASSERT_GE(v.wait_flushes(2, 60000), 2);
+    for (int m : {1, 5}) {
+        v.send({xh::key((char)('0' + m)), xh::key('s')});
+        quiet(v, 300);
+        std::vector<double> t;
+        for (int i = 0; i < drags; i++) {
+            double ms = drag_step(v, 100 + 4 * i);
+            ASSERT_GE(ms, 0) << "no frame after a motion";
+            t.push_back(ms);
+        }
+        std::fprintf(out, "\"drag/model:%d/surface:1\",%d,%.3f\n", m, drags, median(t));
+        quiet(v, 300);
     }
     std::fclose(out);
 }
