@@ -11,6 +11,8 @@
 
 #include <GL/freeglut.h>
 
+#include <chrono>
+
 namespace {
 
 void frame_gl(benchmark::State& state)
@@ -60,9 +62,12 @@ int main(int argc, char** argv)
     resize(800, 600);
     optcompute();
     kj = 1;
-    // One frame of each mode first: the driver prepares its drawing code on first use.
-    for (int s = 0; s <= 1; s++) {
-        surface = s;
+    // Frames of both modes for a few seconds first: the driver prepares its drawing code on
+    // first use, and the first cases measured after a single frame of each mode took up to
+    // twice as long as the same cases measured later.
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; std::chrono::steady_clock::now() - start < std::chrono::seconds(3); i++) {
+        surface = i % 2;
         go = 1;
         display();
         glFinish();
