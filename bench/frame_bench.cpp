@@ -8,8 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include "app/frame.h"
+#include "app/setmatrix.h"
 #include "app/state.h"
+#include "color/colorsetup.h"
 #include "color/colorspace.h"
+#include "color/solids.h"
 #include "color/refwhite.h"
 #include "color/spectra.h"
 #include "glsink.h"
@@ -69,7 +72,7 @@ void plain_display()
     dgrid = surface == 1 ? 0.005 : 0.1;
     setmatrix();
     zclear();
-    if (model == 5) {
+    if (solid(model).kind == SolidKind::optimal) {
         reference::optsolid();
         if (cp + sp < 0) draw_yaxis();
     } else {
@@ -120,10 +123,7 @@ int main(int argc, char** argv)
     settheta(55);
     setphi(45);
     model = 1;
-    nmax = 81;
-    nmax10 = 801;
-    interp();
-    refwhite();
+    colorsetup();
     optcompute();
     kj = 1;
     benchmark::Initialize(&argc, argv);

@@ -5,6 +5,7 @@
 #include "app/frame.h"
 #include "app/state.h"
 #include "app/window.h"
+#include "color/colorsetup.h"
 #include "color/refwhite.h"
 #include "color/spectra.h"
 #include "solid/optcompute.h"
@@ -45,10 +46,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
     // The viewer's start-up, its window and the optimal solid, without the event loop.
-    nmax = 81;
-    nmax10 = 801;
-    interp();
-    refwhite();
+    colorsetup();
     glutInitWindowPosition(100, 100);
     glutInitWindowSize(800, 600);
     glutInit(&argc, argv);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 
+#include "color/colorsetup.h"
 #include "color/refwhite.h"
 #include "color/spectra.h"
 #include "optcompute_literal.h"
@@ -54,10 +55,7 @@ BENCHMARK(literal)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    nmax = 81;
-    nmax10 = 801;
-    interp();
-    refwhite();
+    colorsetup();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

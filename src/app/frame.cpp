@@ -1,7 +1,8 @@
 #include "app/frame.h"
 
+#include "app/setmatrix.h"
 #include "app/state.h"
-#include "color/colorspace.h"
+#include "color/solids.h"
 #include "render/line.h"
 #include "render/optsolid.h"
 #include "render/project.h"
@@ -20,22 +21,24 @@ const double axis_grey = 0.005;
 const double legend_grey = 0.6;
 const double bright_grey = 0.8;
 
-const char* const legend[6] = {"[W/S]:wireframe/surface", "[1]: sRGB", "[2]: P3-D65",
-    "[3]: Adobe RGB", "[4]: Rec. 2020", "[5]: Optimal solid"};
+// Row of solid n's legend entry, "[n]: legend"; buf holds at least 64 bytes.
+void legend_row(char* buf, int n) { std::snprintf(buf, 64, "[%d]: %s", n, solid(n).legend.c_str()); }
+
+int legend_y(int n) { return 30 + 15 * (n - 1); }
 
 void grey(double level) { glColor4f(level, level, level, 0.0); }
 
 void axis(double X, double Y, double Z)
 {
     int ix, iy;
-    proj(X, Y, Z, ix, iy);
+    proj(current_view(), X, Y, Z, ix, iy);
     gline(ixc, iyc, ix, iy);
 }
 
 void glyph_x()
 {
     int cx, cy;
-    proj(1.1, 0, 0, cx, cy);
+    proj(current_view(), 1.1, 0, 0, cx, cy);
     gline(cx - 3, cy - 4, cx + 3, cy + 4);
     gline(cx + 3, cy - 4, cx - 3, cy + 4);
 }
@@ -43,7 +46,7 @@ void glyph_x()
 void glyph_y()
 {
     int cx, cy;
-    proj(0, 1.1, 0, cx, cy);
+    proj(current_view(), 0, 1.1, 0, cx, cy);
     gline(cx - 3, cy - 4, cx, cy);
     gline(cx + 3, cy - 4, cx, cy);
     gline(cx, cy, cx, cy + 4);
@@ -52,7 +55,7 @@ void glyph_y()
 void glyph_z()
 {
     int cx, cy;
-    proj(0, 0, 1.1, cx, cy);
+    proj(current_view(), 0, 0, 1.1, cx, cy);
     gline(cx - 3, cy - 4, cx + 3, cy - 4);
     gline(cx + 3, cy - 4, cx - 3, cy + 4);
     gline(cx - 3, cy + 4, cx + 3, cy + 4);
@@ -94,7 +97,12 @@ void draw_yaxis()
 
 void draw_legend()
 {
-    for (int row = 0; row < 6; row++) render_string(0, 15 + 15 * row, legend[row]);
+    render_string(0, 15, "[W/S]:wireframe/surface");
+    char row[64];
+    for (int n = 1; n <= builtin_solids; n++) {
+        legend_row(row, n);
+        render_string(0, legend_y(n), row);
+    }
 }
 
 void format_theta(char* buf, int degrees) { std::sprintf(buf, "theta=%3d\xB0", degrees); }
@@ -116,7 +124,9 @@ void display()
 
     preamble();
     grey(bright_grey);
-    render_string(0, 30 + 15 * (model - 1), legend[model]);
+    char row[64];
+    legend_row(row, model);
+    render_string(0, legend_y(model), row);
     char buf[16];
     format_theta(buf, ith);
     render_string(0, 120, buf);
@@ -132,11 +142,12 @@ void display()
     }
     setmatrix();
     zclear();
-    if (model == 5) {
-        optsolid();
+    const View view = current_view();
+    if (solid(model).kind == SolidKind::optimal) {
+        optsolid(view, surface != 0);
         if (cp + sp < 0) draw_yaxis();
     } else {
-        rgbsolid(ngrid, dgrid);
+        rgbsolid(view, ngrid, dgrid);
     }
     glFlush();
 

@@ -9,7 +9,7 @@ void draw_axes();
 void draw_glyphs();
 // The Y axis and its glyph again, over an optimal solid that hides them.
 void draw_yaxis();
-// Legend rows 15 to 90, in the current colour.
+// Legend rows 15 to 90 (the modes, then the built-in solids), in the current colour.
 void draw_legend();
 
 // Readout texts; buf must hold at least 16 bytes.

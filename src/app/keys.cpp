@@ -2,6 +2,7 @@
 
 #include "app/state.h"
 #include "app/window.h"
+#include "color/solids.h"
 
 #include <GL/freeglut.h>
 
@@ -18,7 +19,8 @@ void request_frame()
 
 void set_model(int m)
 {
-    if (model == m) return;
+    // A digit past the last solid does nothing.
+    if (m > solid_count() || model == m) return;
     model = m;
     request_frame();
 }
@@ -42,7 +44,11 @@ void keyboard(unsigned char key, int, int)
     case '2':
     case '3':
     case '4':
-    case '5': set_model(key - '0'); break;
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9': set_model(key - '0'); break;
     case 'S':
     case 's': set_surface(1); break;
     case 'W':

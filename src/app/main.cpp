@@ -3,13 +3,14 @@
 #include "app/mouse.h"
 #include "app/state.h"
 #include "app/window.h"
-#include "color/refwhite.h"
-#include "color/spectra.h"
+#include "color/colorsetup.h"
+#include "color/solids.h"
 
 #include <GL/freeglut.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 int main(int argc, char** argv)
 {
@@ -17,21 +18,16 @@ int main(int argc, char** argv)
     setphi(45);
     model = 1;
 
-    nmax = 81;
-    nmax10 = 801;
-    interp();
-    refwhite();
+    colorsetup();
 
-    std::fputs("Gamut in the XYZ space\n"
-               "[1]: sRGB\n"
-               "[2]: P3-D65\n"
-               "[3]: Adobe RGB\n"
-               "[4]: Rec. 2020\n"
-               "[5]: Optimal solid\n"
-               "[arrows]: change viewpoint\n"
-               "[W/S]: wireframe / surface model\n"
-               "[ESC]: close the window\n",
-        stderr);
+    // One write, as one block of text.
+    std::string help = "Gamut in the XYZ space\n";
+    for (int n = 1; n <= solid_count(); n++)
+        help += "[" + std::to_string(n) + "]: " + solid(n).legend + "\n";
+    help += "[arrows]: change viewpoint\n"
+            "[W/S]: wireframe / surface model\n"
+            "[ESC]: close the window\n";
+    std::fputs(help.c_str(), stderr);
 
     glutInitWindowPosition(100, 100);
     glutInitWindowSize(800, 600);

@@ -1,5 +1,7 @@
 #pragma once
-// View and display state shared by the window callbacks, the frame and the renderers.
+// View and display state shared by the window callbacks and the frame.
+
+#include "render/view.h"
 
 extern int ith; // theta in whole degrees, 0..90: angle between the viewing direction and the Y axis
 extern int iph; // phi in whole degrees, 0..359: turn of the viewer about Y, from +Z toward +X
@@ -10,7 +12,7 @@ extern double st; // sin(th)
 extern double cp; // cos(ph)
 extern double sp; // sin(ph)
 
-extern int model;   // 1 sRGB, 2 P3-D65, 3 Adobe RGB, 4 Rec. 2020, 5 optimal solid
+extern int model;   // the solid shown: its number in the table of solids (color/solids.h)
 extern int surface; // 1 dense surface, 0 wireframe
 extern int go;      // 1: the next display call draws a frame
 extern int kj;      // 1 once the optimal solid has been computed
@@ -22,3 +24,6 @@ extern double dgrid; // grid step, 1/ngrid
 // multiplication first), then its cosine, then its sine. The other angle is left as it is.
 void settheta(int degrees);
 void setphi(int degrees);
+
+// The sines and cosines of the current angles, as the renderers take them.
+inline View current_view() { return {ct, st, cp, sp}; }

@@ -1,7 +1,7 @@
 #include "info/cli.h"
 
 #include "info/numbers.h"
-#include "info/solids.h"
+#include "color/solids.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,10 +11,16 @@ namespace info {
 
 int model_from_name(std::string_view name)
 {
-    if (name.size() == 1 && name[0] >= '1' && name[0] <= '5') return name[0] - '0';
-    for (int m = 1; m <= 5; ++m)
-        if (name == solid_key(m)) return m;
-    return 0;
+    if (name.size() == 1 && name[0] >= '1' && name[0] - '0' <= solid_count()) return name[0] - '0';
+    return find_solid(name);
+}
+
+// "srgb, p3-d65, ..., optimal, or 1 to 5": what a model may be named.
+static std::string model_names()
+{
+    std::string names;
+    for (int n = 1; n <= solid_count(); ++n) names += solid(n).key + ", ";
+    return names + "or 1 to " + std::to_string(solid_count());
 }
 
 static bool ends_with_ignoring_case(std::string_view s, std::string_view suffix)
@@ -128,8 +134,7 @@ bool parse_arguments(int argc, const char* const* argv, Arguments& a, std::strin
     }
     a.model = model_from_name(operands[1]);
     if (a.model == 0) {
-        error = "unknown model '" + std::string(operands[1]) +
-            "' (srgb, p3-d65, adobe-rgb, rec2020, optimal, or 1 to 5)";
+        error = "unknown model '" + std::string(operands[1]) + "' (" + model_names() + ")";
         return false;
     }
     a.file = operands[2];

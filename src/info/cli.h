@@ -18,7 +18,7 @@ struct Arguments {
     std::string_view xyz_text[3];
     double xyz[3] = {0, 0, 0};
     // mesh
-    int model = 0; // 1 sRGB, 2 P3-D65, 3 Adobe RGB, 4 Rec. 2020, 5 optimal
+    int model = 0; // its number in the table of solids
     std::string file;
     MeshFormat mesh_format = MeshFormat::ply_binary;
 };
@@ -26,7 +26,8 @@ struct Arguments {
 // Returns true and fills arguments, or returns false with a one-line description in error.
 bool parse_arguments(int argc, const char* const* argv, Arguments& arguments, std::string& error);
 
-// 1..5 from a key ("srgb", ..., "optimal") or a digit; 0 if neither.
+// A solid's number from its key ("srgb", ..., "optimal") or its number as one digit; 0 if
+// neither.
 int model_from_name(std::string_view name);
 
 } // namespace info

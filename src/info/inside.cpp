@@ -1,24 +1,48 @@
 #include "info/inside.h"
 
+#include "color/solids.h"
 #include "info/numbers.h"
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <unistd.h>
 #include <vector>
 
 namespace info {
 
-void put_inside_header(Output& out) { put(out, "# x y z optimal srgb p3-d65 adobe-rgb rec2020\n"); }
+const std::vector<int>& inside_columns()
+{
+    static const std::vector<int> columns = [] {
+        std::vector<int> c;
+        for (int n = 1; n <= solid_count(); ++n)
+            if (solid(n).kind == SolidKind::optimal) c.push_back(n);
+        for (int n = 1; n <= solid_count(); ++n)
+            if (solid(n).kind != SolidKind::optimal) c.push_back(n);
+        return c;
+    }();
+    return columns;
+}
 
-void put_inside_line(Output& out, const std::string_view text[3], const bool in[5])
+void put_inside_header(Output& out)
+{
+    put(out, "# x y z");
+    for (int n : inside_columns()) {
+        put(out, ' ');
+        put(out, solid(n).key);
+    }
+    put(out, '\n');
+}
+
+void put_inside_line(Output& out, const std::string_view text[3], const bool in[])
 {
     put(out, text[0]);
     put(out, ' ');
     put(out, text[1]);
     put(out, ' ');
     put(out, text[2]);
-    for (int i = 0; i < 5; ++i) put(out, in[i] ? " in" : " out");
+    const std::size_t columns = inside_columns().size();
+    for (std::size_t i = 0; i < columns; ++i) put(out, in[i] ? " in" : " out");
     put(out, '\n');
 }
 
@@ -28,6 +52,7 @@ int inside_stream(int in_fd, Output& out, Classify classify, std::string& error)
     std::vector<char> buffer(2 * block);
     std::size_t held = 0; // bytes of a line not yet complete, at the start of buffer
     long line_number = 0;
+    const std::unique_ptr<bool[]> in(new bool[inside_columns().size()]);
     bool at_end = false;
     bool short_read = false;
     put_inside_header(out);
@@ -64,9 +89,8 @@ int inside_stream(int in_fd, Output& out, Classify classify, std::string& error)
                 parse_line(std::string_view(buffer.data() + start, stop - start), triple, fault)) {
             case Line::blank: break;
             case Line::triple: {
-                bool in[5];
-                classify(triple.value, in);
-                put_inside_line(out, triple.text, in);
+                classify(triple.value, in.get());
+                put_inside_line(out, triple.text, in.get());
                 break;
             }
             case Line::bad:

@@ -4,11 +4,11 @@
 
 namespace info {
 
-void classify_by_measure(const double xyz[3], bool in[5])
+void classify_by_measure(const double xyz[3], bool in[])
 {
     const measure::Point p{xyz[0], xyz[1], xyz[2]};
-    in[0] = measure::inside(5, p);
-    for (int m = 1; m <= 4; ++m) in[m] = measure::inside(m, p);
+    const std::vector<int>& columns = inside_columns();
+    for (std::size_t i = 0; i < columns.size(); ++i) in[i] = measure::inside(columns[i], p);
 }
 
 } // namespace info

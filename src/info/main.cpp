@@ -1,17 +1,18 @@
 // gamut-info: the numbers and meshes of the viewer's solids, without a display.
 
+#include "color/solids.h"
 #include "info/atomic_file.h"
 #include "info/cli.h"
 #include "info/inside.h"
 #include "info/mesh_file.h"
 #include "info/output.h"
 #include "info/report.h"
-#include "info/solids.h"
 #include "info/usage.h"
 #include "measure/measure.h"
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -55,10 +56,10 @@ int run_inside(const info::Arguments& a)
     measure::prepare();
     info::Output out = info::make_output(STDOUT_FILENO, 1 << 20);
     if (!a.inside_stdin) {
-        bool in[5];
-        info::classify_by_measure(a.xyz, in);
+        const std::unique_ptr<bool[]> in(new bool[info::inside_columns().size()]);
+        info::classify_by_measure(a.xyz, in.get());
         info::put_inside_header(out);
-        info::put_inside_line(out, a.xyz_text, in);
+        info::put_inside_line(out, a.xyz_text, in.get());
         return info::flush(out) ? 0 : output_failure(out.error);
     }
     std::string error;
@@ -72,7 +73,7 @@ int run_mesh(const info::Arguments& a)
 {
     measure::prepare();
     const measure::Mesh mesh = measure::mesh(a.model);
-    const std::string comment = "gamut-info " + std::string(info::solid_name(a.model)) +
+    const std::string comment = "gamut-info " + solid(a.model).name +
         " in CIE 1931 XYZ, D65 white at Y = 1";
     const std::string error =
         info::write_file_atomically(a.file, info::encode_mesh(mesh, a.mesh_format, comment));

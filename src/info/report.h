@@ -1,27 +1,31 @@
 #pragma once
-// The table of the five solids: its figures, and the three ways it is printed.
+// The table of the solids: its figures, and the three ways it is printed.
+
+#include "measure/measure.h"
 
 #include <string>
+#include <vector>
 
 namespace info {
 
 struct CornerOutside {
-    int corner;      // 0..5: red, green, blue, cyan, magenta, yellow
+    measure::Corner corner;
     double distance; // to the optimal solid's surface, in XYZ
 };
 
 struct SolidFigures {
+    int number; // in the table of solids
     double volume;
-    // RGB solids only (models 1..4); shares as fractions 0..1
+    // RGB solids only; shares as fractions 0..1
     double covers_optimal;
     double outside_optimal;
     int corners_outside_count;
     CornerOutside corners_outside[6];
 };
 
-// Indexed by model - 1: sRGB, P3-D65, Adobe RGB, Rec. 2020, the optimal solid.
+// One row per solid, in the table's order.
 struct Report {
-    SolidFigures solid[5];
+    std::vector<SolidFigures> solid;
 };
 
 // Computes the figures; measure::prepare() must have run.

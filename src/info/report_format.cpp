@@ -1,6 +1,6 @@
 #include "info/report.h"
 
-#include "info/solids.h"
+#include "color/solids.h"
 
 #include <cstdio>
 
@@ -20,11 +20,10 @@ std::string format_text(const Report& report)
     std::string out;
     append(out, "%-20s  %7s  %14s  %15s  %-7s %8s\n", "solid", "volume", "covers optimal",
         "outside optimal", "corner", "distance");
-    for (int m = 1; m <= 5; ++m) {
-        const SolidFigures& s = report.solid[m - 1];
-        const std::string_view name = solid_name(m);
+    for (const SolidFigures& s : report.solid) {
+        const std::string_view name = solid(s.number).name;
         const int name_size = static_cast<int>(name.size());
-        if (m == 5) {
+        if (solid(s.number).kind != SolidKind::rgb) {
             append(out, "%-20.*s  %7.4f\n", name_size, name.data(), s.volume);
             continue;
         }
@@ -33,7 +32,7 @@ std::string format_text(const Report& report)
         if (s.corners_outside_count == 0) out += "  none\n";
         for (int i = 0; i < s.corners_outside_count; ++i) {
             const CornerOutside& c = s.corners_outside[i];
-            const std::string_view corner = corner_name(c.corner);
+            const std::string_view corner = measure::corner_name(c.corner);
             if (i > 0) append(out, "%-20s  %7s  %14s  %15s", "", "", "", "");
             append(out, "  %-7.*s %8.4f\n", static_cast<int>(corner.size()), corner.data(),
                 c.distance);
@@ -49,31 +48,32 @@ std::string format_json(const Report& report)
 {
     // Keys and names are fixed ASCII without quotes or backslashes: nothing to escape.
     std::string out = "{\"solids\": [\n";
-    for (int m = 1; m <= 5; ++m) {
-        const SolidFigures& s = report.solid[m - 1];
+    for (std::size_t i = 0; i < report.solid.size(); ++i) {
+        const SolidFigures& s = report.solid[i];
+        const Solid& solid = ::solid(s.number);
         out += "  {\"key\": \"";
-        out += solid_key(m);
+        out += solid.key;
         out += "\", \"name\": \"";
-        out += solid_name(m);
+        out += solid.name;
         out += "\", \"volume\": ";
         append_number(out, s.volume);
-        if (m < 5) {
+        if (solid.kind == SolidKind::rgb) {
             out += ", \"covers_optimal\": ";
             append_number(out, s.covers_optimal);
             out += ", \"outside_optimal\": ";
             append_number(out, s.outside_optimal);
             out += ", \"corners_outside\": [";
-            for (int i = 0; i < s.corners_outside_count; ++i) {
-                out += i ? ", " : "";
+            for (int c = 0; c < s.corners_outside_count; ++c) {
+                out += c ? ", " : "";
                 out += "{\"corner\": \"";
-                out += corner_name(s.corners_outside[i].corner);
+                out += measure::corner_name(s.corners_outside[c].corner);
                 out += "\", \"distance\": ";
-                append_number(out, s.corners_outside[i].distance);
+                append_number(out, s.corners_outside[c].distance);
                 out += "}";
             }
             out += "]";
         }
-        out += m < 5 ? "},\n" : "}\n";
+        out += i + 1 < report.solid.size() ? "},\n" : "}\n";
     }
     out += "]}\n";
     return out;
@@ -82,15 +82,14 @@ std::string format_json(const Report& report)
 std::string format_csv(const Report& report)
 {
     std::string out = "key,name,volume,covers_optimal,outside_optimal,corners_outside\n";
-    for (int m = 1; m <= 5; ++m) {
-        const SolidFigures& s = report.solid[m - 1];
-        out += solid_key(m);
+    for (const SolidFigures& s : report.solid) {
+        out += solid(s.number).key;
         out += ',';
-        out += solid_name(m);
+        out += solid(s.number).name;
         out += ',';
         append_number(out, s.volume);
         out += ',';
-        if (m == 5) {
+        if (solid(s.number).kind != SolidKind::rgb) {
             out += ",,\n";
             continue;
         }
@@ -100,7 +99,7 @@ std::string format_csv(const Report& report)
         out += ',';
         for (int i = 0; i < s.corners_outside_count; ++i) {
             if (i > 0) out += ';';
-            out += corner_name(s.corners_outside[i].corner);
+            out += measure::corner_name(s.corners_outside[i].corner);
             out += ':';
             append_number(out, s.corners_outside[i].distance);
         }

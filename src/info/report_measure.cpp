@@ -1,23 +1,29 @@
 #include "info/report.h"
 
-#include "measure/measure.h"
+#include "color/solids.h"
 
 namespace info {
 
 Report measure_report()
 {
-    Report report{};
-    for (int m = 1; m <= 5; ++m) {
-        SolidFigures& s = report.solid[m - 1];
-        s.volume = measure::volume(m);
-        if (m == 5) continue;
-        s.covers_optimal = measure::covers_optimal(m);
-        s.outside_optimal = measure::outside_optimal(m);
-        for (int c = measure::red; c <= measure::yellow; ++c) {
-            const measure::Point p = measure::corner(m, static_cast<measure::Corner>(c));
-            if (measure::inside(5, p)) continue;
-            s.corners_outside[s.corners_outside_count++] = {c, measure::distance_to_optimal(p)};
+    Report report;
+    for (int n = 1; n <= solid_count(); ++n) {
+        SolidFigures s{};
+        s.number = n;
+        s.volume = measure::volume(n);
+        if (solid(n).kind == SolidKind::rgb) {
+            s.covers_optimal = measure::covers_optimal(n);
+            s.outside_optimal = measure::outside_optimal(n);
+            const int optimal = first_of_kind(SolidKind::optimal);
+            for (int c = measure::red; c <= measure::yellow; ++c) {
+                const auto corner = static_cast<measure::Corner>(c);
+                const measure::Point p = measure::corner(n, corner);
+                if (measure::inside(optimal, p)) continue;
+                s.corners_outside[s.corners_outside_count++] = {
+                    corner, measure::distance_to_optimal(p)};
+            }
         }
+        report.solid.push_back(s);
     }
     return report;
 }

@@ -177,7 +177,7 @@ double meshdistance(int sl, Point p, double within)
 // flat ends).
 double distance_to_optimal(Point p)
 {
-    if (!inside(5, p)) {
+    if (!insideoptimal(p)) {
         // The other two can only be nearer than the first within a thin shell, near its
         // nearest point: told how near to look, they pass over the rest quickly.
         const double y = meshdistance(0, p, INFINITY);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "color/refwhite.h"
+#include "color/solids.h"
 #include "color/spectra.h"
 #include "measure/rings.h"
 
@@ -99,12 +100,16 @@ void detail::buildouter()
 // slicing's planes (the violet and blue shelf that Y barely climbs, the red one for X), its
 // levels pass far apart on the surface and that slicing falls short, while another one cuts
 // the surface steeply. The union of the three is inside the exact solid and closest to it.
-bool inside(int model, Point p)
+bool detail::insideoptimal(Point p)
 {
-    if (model != 5) return insidebox(model, p);
     for (const auto& o : outer)
         if (!(o[0] * p.x + o[1] * p.y + o[2] * p.z <= o[3])) return false;
     return insidesliced(0, p) || insidesliced(1, p) || insidesliced(2, p);
+}
+
+bool inside(int model, Point p)
+{
+    return solid(model).kind == SolidKind::optimal ? insideoptimal(p) : insidebox(model, p);
 }
 
 } // namespace measure

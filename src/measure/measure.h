@@ -1,10 +1,12 @@
 #pragma once
-// Measurements of the five solids in XYZ, with the D65 white at Y = 1: volumes, shares of the
+// Measurements of the solids in XYZ, with the D65 white at Y = 1: volumes, shares of the
 // optimal solid, inside tests, distances to the optimal solid's surface, closed triangle meshes.
-// Models are numbered as in the viewer: 1 sRGB, 2 P3-D65, 3 Adobe RGB, 4 Rec. 2020, 5 optimal.
+// Solids are numbered as in the table of solids (color/solids.h); "RGB solid" and "the optimal
+// solid" are kinds of that table.
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace measure {
@@ -22,43 +24,43 @@ struct Point {
 // closed form, and touches its facets.
 //
 // Every section, mesh and sampled solid below is built from means of computed points, so it
-// lies inside the exact solid: inside(5, p) is never true for a point outside it, and the error
-// is all on one side.
+// lies inside the exact solid: inside() of the optimal solid is never true for a point outside
+// it, and the error is all on one side.
 //
-// Error bounds and how the tests establish them:
-// Relative error of volume(5) against the zonotope's closed-form volume (85 million
-// determinants): measured -1.7e-5 (Y slicing), -2.2e-5 (X), +5.2e-5 (Z).
+// Error bounds and how the tests establish them (measure_tests print what they measure):
+// Relative error of the optimal solid's volume, from each of its three slicings, against the
+// zonotope's closed-form volume (the sum of |det| over all triples of generators).
 constexpr double volume_bound = 1e-4;
-// Farthest a point of the exact surface lies from the surface inside(5, p) tests against:
-// inside(5, p) is right for every p farther than this from the surface. Measured at some 22000
-// points of the exact surface (bands of the computed solid shown to lie on it by a supporting
-// plane), 9.97e-4 at worst, on the blue flank (bands from about 383 nm to 523 nm) where all
-// three slicings fall short alike: the computed solid's bands themselves lie inside there,
-// where reflectances with more than two transitions would reach a little farther. Along 385
-// rays from the centre, against the zonotope's exact exit: 2e-5.
+// Farthest a point of the exact surface lies from the surface that inside() of the optimal solid
+// tests against: it is right for every point farther than this from the surface. Checked at the
+// band vertices of the computed solid shown to lie on the exact surface by a supporting plane,
+// and along rays from the centre against the zonotope's exact exit. The worst place is the blue
+// flank (bands from about 383 nm to 523 nm), where all three slicings fall short alike: the
+// computed solid's bands themselves lie inside there, where reflectances with more than two
+// transitions reach a little farther.
 constexpr double inside_bound = 1e-3;
 // Error of distance_to_optimal: at most the same (outside, it is never below the exact
-// distance). For the 24 coloured corners of the RGB solids, with the zonotope bounding the exact
-// distance from the other side: within 7e-5.
+// distance). Checked at the coloured corners of the RGB solids, with the zonotope bounding the
+// exact distance from the other side.
 constexpr double distance_bound = 1e-3;
 // Error of covers_optimal and outside_optimal (fractions, not percent). The clipped sections
-// lie inside the exact ones, so the intersection falls short by at most the volume's shortfall
-// (2e-5 of the optimal solid); Simpson's rule in Y adds less than 1e-7 (half-spaces through the
-// centre, which hold exactly half, come out within 1e-8; a cube wholly inside within 2e-7).
+// lie inside the exact ones, so the intersection falls short by at most the volume's shortfall;
+// Simpson's rule in Y adds far less, which half-spaces through the centre (holding exactly half)
+// and a cube wholly inside check.
 constexpr double share_bound = 1e-4;
 
 // Resamples the spectral tables, computes the reference white and the optimal solid, and builds
 // what the queries below need. Call once before any of them.
 void prepare();
 
-// Volume in XYZ of solid 1..5.
+// Volume in XYZ of a solid.
 double volume(int model);
 // Volume of the optimal solid from its slicing 0, 1 or 2 (Y, X or Z: curve families 1-2, 3-4
-// or 5-6) alone; volume(5) is the Y slicing's. Three independent computations of one number.
+// or 5-6) alone; volume() gives the Y slicing's. Three independent computations of one number.
 double slicing_volume(int slicing);
-// Of an RGB solid 1..4: volume of (RGB solid and optimal solid) / volume of the optimal solid.
+// Of an RGB solid: volume of (RGB solid and optimal solid) / volume of the optimal solid.
 double covers_optimal(int model);
-// Of an RGB solid 1..4: volume of the part of the RGB solid outside the optimal solid / its volume.
+// Of an RGB solid: volume of the part of the RGB solid outside the optimal solid / its volume.
 double outside_optimal(int model);
 
 // Volume of the part of the optimal solid inside the parallelepiped that the linear map m (rows
@@ -66,14 +68,19 @@ double outside_optimal(int model);
 // this for the RGB solids' matrices.
 double intersection_volume(const double (&m)[3][3]);
 
-// Whether p lies inside (or on) solid 1..5.
+// Whether p lies inside (or on) a solid.
 bool inside(int model, Point p);
 // Euclidean distance from p to the optimal solid's surface (0 on it), whichever side p is on.
 double distance_to_optimal(Point p);
 
-// The coloured corners of an RGB solid 1..4 at full intensity, in this order.
+// The coloured corners of an RGB solid at full intensity, in this order.
 enum Corner { red, green, blue, cyan, magenta, yellow };
 Point corner(int model, Corner c);
+inline std::string_view corner_name(Corner c)
+{
+    constexpr std::string_view name[6] = {"red", "green", "blue", "cyan", "magenta", "yellow"};
+    return name[c];
+}
 
 // A closed surface: every edge in exactly two triangles, triangles counter-clockwise seen from
 // outside, a display colour per vertex as the viewer draws that point.

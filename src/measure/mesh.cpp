@@ -1,4 +1,5 @@
 #include "color/colorspace.h"
+#include "color/solids.h"
 #include "measure/ymesh.h"
 
 namespace measure {
@@ -9,7 +10,7 @@ namespace {
 
 void paint(Mesh& m, int model)
 {
-    loadmatrices(model);
+    loadmatrices(solid(model).matrices);
     m.colour.reserve(m.vertex.size());
     for (const Point& p : m.vertex) {
         int r, g, b;
@@ -43,19 +44,22 @@ Mesh boxmesh(int model)
     return m;
 }
 
-Mesh optimalmesh()
+Mesh optimalmesh(int model)
 {
     Mesh m;
     m.vertex.reserve(ymeshvertices);
     for (int v = 0; v < ymeshvertices; v++) m.vertex.push_back(ymeshvertex(v));
     m.triangle.reserve(2 * ymeshvertices);
     forymesh([&](int a, int b, int c) { m.triangle.push_back({a, b, c}); });
-    paint(m, 5);
+    paint(m, model);
     return m;
 }
 
 } // namespace
 
-Mesh mesh(int model) { return model == 5 ? optimalmesh() : boxmesh(model); }
+Mesh mesh(int model)
+{
+    return solid(model).kind == SolidKind::optimal ? optimalmesh(model) : boxmesh(model);
+}
 
 } // namespace measure

@@ -1,12 +1,11 @@
-#include "color/colorspace.h"
-#include "color/refwhite.h"
-#include "color/spectra.h"
+#include "color/colorsetup.h"
+#include "color/solids.h"
 #include "measure/rings.h"
 #include "solid/bandwalk.h"
 
 namespace measure::detail {
 
-Box box[5];
+std::vector<Box> box;
 Point top;
 
 } // namespace measure::detail
@@ -17,11 +16,11 @@ namespace {
 
 using namespace detail;
 
-void loadbox(int model)
+void loadbox(int number)
 {
-    loadmatrices(model);
-    Box& b = box[model];
-    const double m[3][3] = {{xr, xg, xb}, {yr, yg, yb}, {zr, zg, zb}};
+    const Matrices& s = solid(number).matrices;
+    Box& b = box[number];
+    const double m[3][3] = {{s.xr, s.xg, s.xb}, {s.yr, s.yg, s.yb}, {s.zr, s.zg, s.zb}};
     for (int r = 0; r < 3; r++)
         for (int c = 0; c < 3; c++) b.m[r][c] = m[r][c];
     invert(b.m, b.inv, b.det);
@@ -34,10 +33,7 @@ void prepare()
     static bool done = false;
     if (done) return;
     done = true;
-    nmax = 81;
-    nmax10 = 801;
-    interp();
-    refwhite();
+    colorsetup();
     optcompute();
 
     // A level no band reaches: the walk stores the whole circle's totals.
@@ -47,7 +43,9 @@ void prepare()
     bandwalk(1, 0, &never, 1, out, 1, nullptr);
     top = {t[0], t[1], t[2]};
 
-    for (int model = 1; model <= 4; model++) loadbox(model);
+    box.resize(solid_count() + 1);
+    for (int n = 1; n <= solid_count(); n++)
+        if (solid(n).kind == SolidKind::rgb) loadbox(n);
     buildrings();
     buildouter();
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "measure/rings.h"
 
@@ -83,15 +84,20 @@ struct Share {
 
 Share share(int model)
 {
-    static Share s[5];
-    static bool done[5];
-    if (!done[model]) {
-        const double in = integrate(box[model].inv);
-        s[model].covers = std::clamp(in / volume(5), 0.0, 1.0);
-        s[model].outside = std::clamp(1 - in / volume(model), 0.0, 1.0);
-        done[model] = true;
+    static std::vector<Share> s;
+    static std::vector<bool> done;
+    if (s.size() < box.size()) {
+        s.resize(box.size());
+        done.resize(box.size());
     }
-    return s[model];
+    const auto i = static_cast<std::size_t>(model);
+    if (!done[i]) {
+        const double in = integrate(box[i].inv);
+        s[i].covers = std::clamp(in / optimalvolume(), 0.0, 1.0);
+        s[i].outside = std::clamp(1 - in / volume(model), 0.0, 1.0);
+        done[i] = true;
+    }
+    return s[i];
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "measure/measure.h"
 #include "solid/optcompute.h"
 
+#include <vector>
+
 namespace measure::detail {
 
 constexpr int nring = 801; // points per curve of one family, one per band start
@@ -15,7 +17,7 @@ struct Box {
     double inv[3][3];
     double det;
 };
-extern Box box[5]; // 1..4
+extern std::vector<Box> box; // indexed by solid number; RGB solids only
 
 // The whole sample circle's total: the optimal solid's top vertex, a hair above the white.
 extern Point top;
@@ -23,7 +25,11 @@ extern Point top;
 // The inverse of m and its determinant.
 void invert(const double (&m)[3][3], double (&inv)[3][3], double& det);
 
-// Inside or on RGB solid 1..4.
+// Inside or on an RGB solid.
 bool insidebox(int model, Point p);
+// Inside or on the optimal solid, as inside() answers for it.
+bool insideoptimal(Point p);
+// Volume of the optimal solid, as volume() answers for it.
+double optimalvolume();
 
 } // namespace measure::detail

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "color/solids.h"
 #include "measure/rings.h"
 
 namespace measure {
@@ -37,13 +38,16 @@ double slicing_volume(int s)
     return integrateareas(s, a);
 }
 
+double detail::optimalvolume()
+{
+    static double v = 0;
+    if (v == 0) v = slicing_volume(0);
+    return v;
+}
+
 double volume(int model)
 {
-    if (model == 5) {
-        static double v = 0;
-        if (v == 0) v = slicing_volume(0);
-        return v;
-    }
+    if (solid(model).kind == SolidKind::optimal) return optimalvolume();
     return std::fabs(box[model].det);
 }
 

@@ -1,6 +1,5 @@
 #include "render/optsolid.h"
 
-#include "app/state.h"
 #include "render/samplecells.h"
 #include "render/winners.h"
 #include "solid/optcompute.h"
@@ -26,15 +25,15 @@ double cd[801];
 
 // One curve: every point is projected first, then its dot and midpoint are depth-tested in
 // drawing order. Point j of level i of family f is sample (f nlevel + i) 801 + j of the batch.
-void curve(int f, int i)
+void curve(const View& view, int f, int i)
 {
     const double* X = (*curve_families[f].x)[i];
     const double* Y = (*curve_families[f].y)[i];
     const double* Z = (*curve_families[f].z)[i];
-    Isa isa = best_isa();
-    point_pixels(isa, X, Y, Z, 801, cx, cy, cd);
+    const SampleKernels& k = best_kernels();
+    k.points(view, X, Y, Z, 801, cx, cy, cd);
     // A dot halfway to a close previous point closes small gaps along the curve.
-    curve_cells(isa, cx, cy, 801, ccell, cmid);
+    k.curve(cx, cy, 801, ccell, cmid);
     int first = (f * nlevel + i) * 801;
     for (int j = 0; j < 801; j++) {
         if (ccell[j] >= 0) dot_at(ccell[j], cd[j], first + j);
@@ -54,20 +53,20 @@ void sample_xyz(int s, double& X, double& Y, double& Z)
 
 } // namespace
 
-void optsolid()
+void optsolid(const View& view, bool surface)
 {
     ikk[0] = 5;
     for (int n = 1; n < 20; n++) ikk[n] = 15 * n;
     ikk[20] = 295;
 
-    int last = surface != 0 ? 300 : 20;
+    int last = surface ? 300 : 20;
     glPointSize(1.0);
     glBegin(GL_POINTS);
     for (int pair = 0; pair < 3; pair++) {
         for (int n = 0; n <= last; n++) {
-            int i = surface != 0 ? n : (int)ikk[n];
-            curve(2 * pair, i);
-            curve(2 * pair + 1, i);
+            int i = surface ? n : (int)ikk[n];
+            curve(view, 2 * pair, i);
+            curve(view, 2 * pair + 1, i);
         }
     }
     winners_out(sample_xyz);

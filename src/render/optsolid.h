@@ -1,6 +1,9 @@
 #pragma once
-// Draws the level curves of the optimal colour solid.
+// Draws the level curves of the optimal colour solid: every level for the surface, the levels
+// of ikk for the wireframe.
+
+#include "render/view.h"
 
 extern double ikk[21]; // level indices drawn in the wireframe
 
-void optsolid();
+void optsolid(const View& view, bool surface);

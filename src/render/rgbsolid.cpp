@@ -84,13 +84,14 @@ Column place(const Column& base, const Column& c1, const Column& c2, const Colum
 // order; sample j of line k of family f is sample (f (ngrid + 1) + k) 1000 + j of the batch.
 // m c1 + k and k + m c1 are the same sum.
 template <bool fixed, bool first_stepped>
-void line(const Column& base, const Column& c1, const Column& c2, double v, int first)
+void line(const View& view, const Column& base, const Column& c1, const Column& c2, double v,
+    int first)
 {
     Column k = constant_part<fixed, first_stepped>(base, c1, c2, v);
     LineForm f = first_stepped ? LineForm{k.x, k.y, k.z, c2.x, c2.y, c2.z, 0, 0, 0, false}
         : fixed ? LineForm{base.x, base.y, base.z, c1.x, c1.y, c1.z, k.x, k.y, k.z, true}
                 : LineForm{k.x, k.y, k.z, c1.x, c1.y, c1.z, 0, 0, 0, false};
-    line_cells(best_isa(), f, running, 1000, lcell, ld);
+    best_kernels().line(view, f, running, 1000, lcell, ld);
     for (int j = 0; j < 1000; j++)
         if (lcell[j] >= 0) dot_at(lcell[j], ld[j], first + j);
 }
@@ -124,7 +125,7 @@ void sample_xyz(int s, double& X, double& Y, double& Z)
 
 } // namespace
 
-void rgbsolid(int ngrid, double dgrid)
+void rgbsolid(const View& view, int ngrid, double dgrid)
 {
     // The same stepped values serve all twelve families.
     grid_n = ngrid;
@@ -145,14 +146,14 @@ void rgbsolid(int ngrid, double dgrid)
             double v = stepped(k);
             if (fixed) {
                 if (f.first_stepped)
-                    line<true, true>(base, c1, c2, v, first);
+                    line<true, true>(view, base, c1, c2, v, first);
                 else
-                    line<true, false>(base, c1, c2, v, first);
+                    line<true, false>(view, base, c1, c2, v, first);
             } else {
                 if (f.first_stepped)
-                    line<false, true>(base, c1, c2, v, first);
+                    line<false, true>(view, base, c1, c2, v, first);
                 else
-                    line<false, false>(base, c1, c2, v, first);
+                    line<false, false>(view, base, c1, c2, v, first);
             }
         }
     }

@@ -14,7 +14,9 @@ int cell_of(int ix, int iy)
     return ix * canvas_h + iy;
 }
 
-void line_scalar(const LineForm& f, const double* m, int n, int* cell, double* d)
+} // namespace
+
+void scalar::line(const View& v, const LineForm& f, const double* m, int n, int* cell, double* d)
 {
     for (int j = 0; j < n; j++) {
         double X = f.px + m[j] * f.qx, Y = f.py + m[j] * f.qy, Z = f.pz + m[j] * f.qz;
@@ -24,22 +26,22 @@ void line_scalar(const LineForm& f, const double* m, int n, int* cell, double* d
             Z = Z + f.rz;
         }
         int ix, iy;
-        proj(X, Y, Z, ix, iy);
+        proj(v, X, Y, Z, ix, iy);
         cell[j] = cell_of(ix, iy);
-        d[j] = getz(X, Y, Z);
+        d[j] = getz(v, X, Y, Z);
     }
 }
 
-void points_scalar(
-    const double* X, const double* Y, const double* Z, int n, int* ix, int* iy, double* d)
+void scalar::points(const View& v, const double* X, const double* Y, const double* Z, int n,
+    int* ix, int* iy, double* d)
 {
     for (int j = 0; j < n; j++) {
-        proj(X[j], Y[j], Z[j], ix[j], iy[j]);
-        d[j] = getz(X[j], Y[j], Z[j]);
+        proj(v, X[j], Y[j], Z[j], ix[j], iy[j]);
+        d[j] = getz(v, X[j], Y[j], Z[j]);
     }
 }
 
-void curve_scalar(const int* ix, const int* iy, int n, int* cell, int* mid)
+void scalar::curve(const int* ix, const int* iy, int n, int* cell, int* mid)
 {
     for (int j = 0; j < n; j++) {
         int x = ix[j], y = iy[j];
@@ -52,6 +54,27 @@ void curve_scalar(const int* ix, const int* iy, int n, int* cell, int* mid)
         }
     }
 }
+
+namespace {
+
+// Indexed by Isa. Elsewhere than on x86-64 only the scalar form runs, and stands in for all.
+const SampleKernels forms[3] = {
+    {scalar::line, scalar::points, scalar::curve},
+#if defined(__x86_64__)
+    {simd::line_sse2, simd::points_sse2, simd::curve_sse2},
+    {simd::line_avx2, simd::points_avx2, simd::curve_avx2},
+#else
+    {scalar::line, scalar::points, scalar::curve},
+    {scalar::line, scalar::points, scalar::curve},
+#endif
+};
+
+Isa widest()
+{
+    return isa_runs(Isa::avx2) ? Isa::avx2 : isa_runs(Isa::sse2) ? Isa::sse2 : Isa::scalar;
+}
+
+const Isa best = widest();
 
 } // namespace
 
@@ -69,44 +92,8 @@ bool isa_runs(Isa isa)
 #endif
 }
 
-Isa best_isa()
-{
-    static const Isa best = isa_runs(Isa::avx2) ? Isa::avx2
-        : isa_runs(Isa::sse2)                   ? Isa::sse2
-                                                : Isa::scalar;
-    return best;
-}
+const SampleKernels& kernels(Isa isa) { return forms[static_cast<int>(isa)]; }
 
-void line_cells(Isa isa, const LineForm& f, const double* m, int n, int* cell, double* d)
-{
-    switch (isa) {
-#if defined(__x86_64__)
-    case Isa::sse2: return simd::line_sse2(f, m, n, cell, d);
-    case Isa::avx2: return simd::line_avx2(f, m, n, cell, d);
-#endif
-    default: return line_scalar(f, m, n, cell, d);
-    }
-}
+Isa best_isa() { return best; }
 
-void point_pixels(
-    Isa isa, const double* X, const double* Y, const double* Z, int n, int* ix, int* iy, double* d)
-{
-    switch (isa) {
-#if defined(__x86_64__)
-    case Isa::sse2: return simd::points_sse2(X, Y, Z, n, ix, iy, d);
-    case Isa::avx2: return simd::points_avx2(X, Y, Z, n, ix, iy, d);
-#endif
-    default: return points_scalar(X, Y, Z, n, ix, iy, d);
-    }
-}
-
-void curve_cells(Isa isa, const int* ix, const int* iy, int n, int* cell, int* mid)
-{
-    switch (isa) {
-#if defined(__x86_64__)
-    case Isa::sse2: return simd::curve_sse2(ix, iy, n, cell, mid);
-    case Isa::avx2: return simd::curve_avx2(ix, iy, n, cell, mid);
-#endif
-    default: return curve_scalar(ix, iy, n, cell, mid);
-    }
-}
+const SampleKernels& best_kernels() { return forms[static_cast<int>(best)]; }

@@ -14,18 +14,19 @@ namespace simd {
 
 namespace {
 
-struct View {
+// The view's projection terms in every lane, loaded once per call.
+struct Lanes {
     __m256d cp, sp, ct, st;
 };
 
-AVX2 inline View view()
+AVX2 inline Lanes lanes(const View& v)
 {
-    return {_mm256_set1_pd(::cp), _mm256_set1_pd(::sp), _mm256_set1_pd(::ct), _mm256_set1_pd(::st)};
+    return {_mm256_set1_pd(v.cp), _mm256_set1_pd(v.sp), _mm256_set1_pd(v.ct), _mm256_set1_pd(v.st)};
 }
 
 // proj and getz lane by lane: the column and row before truncation, and the depth.
 AVX2 inline void project(
-    const View& v, __m256d X, __m256d Y, __m256d Z, __m256d& fx, __m256d& fy, __m256d& depth)
+    const Lanes& v, __m256d X, __m256d Y, __m256d Z, __m256d& fx, __m256d& fy, __m256d& depth)
 {
     __m256d u = _mm256_sub_pd(_mm256_mul_pd(X, v.cp), _mm256_mul_pd(Z, v.sp));
     fx = _mm256_add_pd(
@@ -62,9 +63,9 @@ AVX2 inline __m256i cells8(__m256i x, __m256i y)
 
 } // namespace
 
-AVX2 void line_avx2(const LineForm& f, const double* m, int n, int* cell, double* d)
+AVX2 void line_avx2(const View& view, const LineForm& f, const double* m, int n, int* cell, double* d)
 {
-    View v = view();
+    Lanes v = lanes(view);
     const __m256d px = _mm256_set1_pd(f.px), py = _mm256_set1_pd(f.py), pz = _mm256_set1_pd(f.pz);
     const __m256d qx = _mm256_set1_pd(f.qx), qy = _mm256_set1_pd(f.qy), qz = _mm256_set1_pd(f.qz);
     const __m256d rx = _mm256_set1_pd(f.rx), ry = _mm256_set1_pd(f.ry), rz = _mm256_set1_pd(f.rz);
@@ -85,13 +86,13 @@ AVX2 void line_avx2(const LineForm& f, const double* m, int n, int* cell, double
         _mm_storeu_si128(
             (__m128i*)(cell + j), cells4(_mm256_cvttpd_epi32(fx), _mm256_cvttpd_epi32(fy)));
     }
-    if (j < n) line_cells(Isa::scalar, f, m + j, n - j, cell + j, d + j);
+    if (j < n) scalar::line(view, f, m + j, n - j, cell + j, d + j);
 }
 
-AVX2 void points_avx2(
-    const double* X, const double* Y, const double* Z, int n, int* ix, int* iy, double* d)
+AVX2 void points_avx2(const View& view, const double* X, const double* Y, const double* Z, int n,
+    int* ix, int* iy, double* d)
 {
-    View v = view();
+    Lanes v = lanes(view);
     int j = 0;
     for (; j + 4 <= n; j += 4) {
         __m256d fx, fy, depth;
@@ -101,14 +102,14 @@ AVX2 void points_avx2(
         _mm_storeu_si128((__m128i*)(iy + j), _mm256_cvttpd_epi32(fy));
         _mm256_storeu_pd(d + j, depth);
     }
-    if (j < n) point_pixels(Isa::scalar, X + j, Y + j, Z + j, n - j, ix + j, iy + j, d + j);
+    if (j < n) scalar::points(view, X + j, Y + j, Z + j, n - j, ix + j, iy + j, d + j);
 }
 
 AVX2 void curve_avx2(const int* ix, const int* iy, int n, int* cell, int* mid)
 {
     // The first pixel has no midpoint; the rest see their predecessor one lane back.
     if (n <= 0) return;
-    curve_cells(Isa::scalar, ix, iy, 1, cell, mid);
+    scalar::curve(ix, iy, 1, cell, mid);
     int j = 1;
     for (; j + 8 <= n; j += 8) {
         __m256i x = _mm256_loadu_si256((const __m256i*)(ix + j));
@@ -130,7 +131,7 @@ AVX2 void curve_avx2(const int* ix, const int* iy, int n, int* cell, int* mid)
     }
     for (; j < n; j++) {
         int c[2], md[2];
-        curve_cells(Isa::scalar, ix + j - 1, iy + j - 1, 2, c, md);
+        scalar::curve(ix + j - 1, iy + j - 1, 2, c, md);
         cell[j] = c[1];
         mid[j] = md[1];
     }

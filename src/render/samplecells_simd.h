@@ -1,19 +1,29 @@
 #pragma once
-// The SSE2 and AVX2 forms of samplecells.h, for x86-64 only; callers go through samplecells.h,
-// which calls the AVX2 form only where the processor runs it.
+// The forms behind the kernel table of samplecells.h: the scalar form everywhere, and the SSE2
+// and AVX2 forms on x86-64. The vector forms finish a tail shorter than a register with the
+// scalar form.
 
 #include "render/samplecells.h"
 
+namespace scalar {
+
+void line(const View& v, const LineForm& f, const double* m, int n, int* cell, double* d);
+void points(const View& v, const double* X, const double* Y, const double* Z, int n, int* ix,
+    int* iy, double* d);
+void curve(const int* ix, const int* iy, int n, int* cell, int* mid);
+
+} // namespace scalar
+
 namespace simd {
 
-void line_sse2(const LineForm& f, const double* m, int n, int* cell, double* d);
-void points_sse2(
-    const double* X, const double* Y, const double* Z, int n, int* ix, int* iy, double* d);
+void line_sse2(const View& v, const LineForm& f, const double* m, int n, int* cell, double* d);
+void points_sse2(const View& v, const double* X, const double* Y, const double* Z, int n, int* ix,
+    int* iy, double* d);
 void curve_sse2(const int* ix, const int* iy, int n, int* cell, int* mid);
 
-void line_avx2(const LineForm& f, const double* m, int n, int* cell, double* d);
-void points_avx2(
-    const double* X, const double* Y, const double* Z, int n, int* ix, int* iy, double* d);
+void line_avx2(const View& v, const LineForm& f, const double* m, int n, int* cell, double* d);
+void points_avx2(const View& v, const double* X, const double* Y, const double* Z, int n, int* ix,
+    int* iy, double* d);
 void curve_avx2(const int* ix, const int* iy, int n, int* cell, int* mid);
 
 } // namespace simd

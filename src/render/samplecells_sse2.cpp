@@ -11,21 +11,21 @@ namespace simd {
 
 namespace {
 
-// The view's projection terms, loaded once per call.
-struct View {
+// The view's projection terms in every lane, loaded once per call.
+struct Lanes {
     __m128d cp, sp, ct, st;
-    View()
-        : cp(_mm_set1_pd(::cp))
-        , sp(_mm_set1_pd(::sp))
-        , ct(_mm_set1_pd(::ct))
-        , st(_mm_set1_pd(::st))
+    explicit Lanes(const View& v)
+        : cp(_mm_set1_pd(v.cp))
+        , sp(_mm_set1_pd(v.sp))
+        , ct(_mm_set1_pd(v.ct))
+        , st(_mm_set1_pd(v.st))
     {
     }
 };
 
 // proj and getz lane by lane: the column and row before truncation, and the depth.
 inline void project(
-    const View& v, __m128d X, __m128d Y, __m128d Z, __m128d& fx, __m128d& fy, __m128d& depth)
+    const Lanes& v, __m128d X, __m128d Y, __m128d Z, __m128d& fx, __m128d& fy, __m128d& depth)
 {
     __m128d u = _mm_sub_pd(_mm_mul_pd(X, v.cp), _mm_mul_pd(Z, v.sp));
     fx = _mm_add_pd(
@@ -38,6 +38,7 @@ inline void project(
 }
 
 // column * 600 + row where both are on the canvas, else -1; 600 = 512 + 64 + 16 + 8.
+static_assert(512 + 64 + 16 + 8 == canvas_h, "the shifts below multiply by the canvas height");
 inline __m128i cells(__m128i x, __m128i y)
 {
     __m128i on = _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(x, _mm_set1_epi32(-1)),
@@ -58,9 +59,9 @@ inline __m128i truncate4(__m128d a, __m128d b)
 
 } // namespace
 
-void line_sse2(const LineForm& f, const double* m, int n, int* cell, double* d)
+void line_sse2(const View& view, const LineForm& f, const double* m, int n, int* cell, double* d)
 {
-    View v;
+    Lanes v(view);
     const __m128d px = _mm_set1_pd(f.px), py = _mm_set1_pd(f.py), pz = _mm_set1_pd(f.pz);
     const __m128d qx = _mm_set1_pd(f.qx), qy = _mm_set1_pd(f.qy), qz = _mm_set1_pd(f.qz);
     const __m128d rx = _mm_set1_pd(f.rx), ry = _mm_set1_pd(f.ry), rz = _mm_set1_pd(f.rz);
@@ -85,13 +86,13 @@ void line_sse2(const LineForm& f, const double* m, int n, int* cell, double* d)
         pair(j + 2, fx1, fy1);
         _mm_storeu_si128((__m128i*)(cell + j), cells(truncate4(fx0, fx1), truncate4(fy0, fy1)));
     }
-    if (j < n) line_cells(Isa::scalar, f, m + j, n - j, cell + j, d + j);
+    if (j < n) scalar::line(view, f, m + j, n - j, cell + j, d + j);
 }
 
-void points_sse2(
-    const double* X, const double* Y, const double* Z, int n, int* ix, int* iy, double* d)
+void points_sse2(const View& view, const double* X, const double* Y, const double* Z, int n,
+    int* ix, int* iy, double* d)
 {
-    View v;
+    Lanes v(view);
     int j = 0;
     for (; j + 2 <= n; j += 2) {
         __m128d fx, fy, depth;
@@ -100,14 +101,14 @@ void points_sse2(
         _mm_storel_epi64((__m128i*)(iy + j), _mm_cvttpd_epi32(fy));
         _mm_storeu_pd(d + j, depth);
     }
-    if (j < n) point_pixels(Isa::scalar, X + j, Y + j, Z + j, n - j, ix + j, iy + j, d + j);
+    if (j < n) scalar::points(view, X + j, Y + j, Z + j, n - j, ix + j, iy + j, d + j);
 }
 
 void curve_sse2(const int* ix, const int* iy, int n, int* cell, int* mid)
 {
     // The first pixel has no midpoint; the rest see their predecessor one lane back.
     if (n <= 0) return;
-    curve_cells(Isa::scalar, ix, iy, 1, cell, mid);
+    scalar::curve(ix, iy, 1, cell, mid);
     int j = 1;
     for (; j + 4 <= n; j += 4) {
         __m128i x = _mm_loadu_si128((const __m128i*)(ix + j));
@@ -133,7 +134,7 @@ void curve_sse2(const int* ix, const int* iy, int n, int* cell, int* mid)
     // the tail, each with its predecessor
     for (; j < n; j++) {
         int c[2], md[2];
-        curve_cells(Isa::scalar, ix + j - 1, iy + j - 1, 2, c, md);
+        scalar::curve(ix + j - 1, iy + j - 1, 2, c, md);
         cell[j] = c[1];
         mid[j] = md[1];
     }

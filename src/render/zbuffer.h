@@ -1,5 +1,5 @@
 #pragma once
-// Depth buffer and the depth-tested point plot.
+// Depth buffer: the depth toward the viewer of what each pixel of the canvas shows.
 
 #include <array>
 
@@ -14,6 +14,3 @@ extern const std::array<float, 256> unit_of_code;
 
 // Every cell back to -1000.0, farther than anything drawn.
 void zclear();
-// Inside an open GL_POINTS batch: plot (ix, iy) in colour (r, g, b)/255 if d is nearer than the
-// cell.
-void zplot(int ix, int iy, double d, int r, int g, int b);

@@ -3,14 +3,17 @@
 
 #include <cmath>
 
-#include "app/state.h"
 #include "color/colorspace.h"
+#include "color/solids.h"
 
 namespace {
 
 struct Codes {
     int r, g, b;
 };
+
+// Loads the matrices of solid n of the table.
+void use(int n) { loadmatrices(solid(n).matrices); }
 
 Codes codes(double X, double Y, double Z)
 {
@@ -116,8 +119,7 @@ TEST_F(Encoding, CodeStepsSitBetweenAdjacentDoubles)
 // a code step where summing in any other order gives a different code.
 TEST(ColourSpaces, ComponentsSummedInOrder)
 {
-    model = 1;
-    setmatrix();
+    use(1);
     EXPECT_EQ(codes(0.11230410864377043, 0.1628369147485354, 0.10387029230618307).r, 71);
     EXPECT_EQ(codes(0.12514436329248163, 0.19873171722043237, 0.0800815317912101).g, 137);
     EXPECT_EQ(codes(0.09333068640237596, 0.19574922611510182, 0.5282177615804385).b, 189);
@@ -129,8 +131,7 @@ class ColourSpace : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
-        model = GetParam();
-        setmatrix();
+        use(GetParam());
     }
 };
 
@@ -145,6 +146,7 @@ TEST_P(ColourSpace, BlackIsZero)
 // The two matrices are roundings of exact inverses, close to the identity in product.
 TEST_P(ColourSpace, MatricesAreNearlyInverse)
 {
+    const int model = GetParam();
     double tol = model == 1 ? 1.4e-4 : model == 3 ? 1.3e-4 : 1e-6;
     const double f[3][3] = {{xr, xg, xb}, {yr, yg, yb}, {zr, zg, zb}};
     const double b[3][3] = {{rx, ry, rz}, {gx, gy, gz}, {bx, by, bz}};
@@ -181,8 +183,7 @@ TEST(ColourSpaces, PrimaryChromaticities)
         {4, {0.708, 0.170, 0.131}, {0.292, 0.797, 0.046}}  // Rec. 2020
     };
     for (const Case& c : cases) {
-        model = c.model;
-        setmatrix();
+        use(c.model);
         const double X[3] = {xr, xg, xb}, Y[3] = {yr, yg, yb}, Z[3] = {zr, zg, zb};
         for (int p = 0; p < 3; p++) {
             double s = X[p] + Y[p] + Z[p];
@@ -196,35 +197,17 @@ TEST(ColourSpaces, PrimaryChromaticities)
 TEST(ColourSpaces, WideGamutRedHasNoZ)
 {
     for (int m : {2, 4, 5}) {
-        model = 3; // something with zr != 0 first
-        setmatrix();
+        use(3); // something with zr != 0 first
         ASSERT_NE(zr, 0.0);
-        model = m;
-        setmatrix();
+        use(m);
         EXPECT_EQ(zr, 0.0) << "model " << m;
     }
-}
-
-TEST(ColourSpaces, OptimalSolidUsesRec2020)
-{
-    model = 4;
-    setmatrix();
-    const double want[18] = {
-        xr, xg, xb, yr, yg, yb, zr, zg, zb, rx, ry, rz, gx, gy, gz, bx, by, bz};
-    model = 1;
-    setmatrix();
-    ASSERT_NE(xr, want[0]);
-    model = 5;
-    setmatrix();
-    const double got[18] = {xr, xg, xb, yr, yg, yb, zr, zg, zb, rx, ry, rz, gx, gy, gz, bx, by, bz};
-    for (int k = 0; k < 18; k++) EXPECT_EQ(got[k], want[k]) << "value " << k;
 }
 
 // Whole-pipeline cases: matrix, then encoding.
 TEST(ColourSpaces, WhitesAndPrimaries)
 {
-    model = 1;
-    setmatrix();
+    use(1);
     Codes c = codes(xr + xg + xb, yr + yg + yb, zr + zg + zb);
     EXPECT_EQ(c.r, 255); // sRGB white: red and green land a hair above 1
     EXPECT_EQ(c.g, 255);
@@ -238,8 +221,7 @@ TEST(ColourSpaces, WhitesAndPrimaries)
     EXPECT_EQ(c.g, 0);
     EXPECT_EQ(c.b, 0);
 
-    model = 4;
-    setmatrix();
+    use(4);
     c = codes(xr + xg + xb, yr + yg + yb, zr + zg + zb);
     EXPECT_EQ(c.r, 254);
     EXPECT_EQ(c.g, 254);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "color/colorsetup.h"
 #include "color/refwhite.h"
 #include "color/spectra.h"
 
@@ -14,10 +15,7 @@ class RefWhite : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        nmax = 81;
-        nmax10 = 801;
-        interp();
-        refwhite();
+        colorsetup();
     }
     // D65-weighted sum of one 0.5 nm array, the two end samples at the given weight.
     static double sum(const double* s, double endweight)

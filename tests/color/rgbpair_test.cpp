@@ -1,7 +1,7 @@
 #include "color/rgbpair.h"
 
-#include "app/state.h"
 #include "color/colorspace.h"
+#include "color/solids.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <vector>
 
 namespace {
+
+int model; // the solid whose matrices are loaded, for the messages
 
 struct Xyz {
     double X, Y, Z;
@@ -54,7 +56,7 @@ TEST(Rgb2, SameCodesAsRgbInBothLanes)
 {
     for (int m = 1; m <= 5; m++) {
         model = m;
-        setmatrix();
+        loadmatrices(solid(m).matrices);
         std::vector<Xyz> v = boundary_values();
         // every boundary value beside every other, so that the lanes take different branches
         for (size_t i = 0; i < v.size(); i += 3)

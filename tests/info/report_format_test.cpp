@@ -7,13 +7,16 @@ namespace {
 // Made-up figures that exercise every layout: no corner outside, one, several, all six.
 info::Report fixture()
 {
-    info::Report r{};
-    r.solid[0] = {0.2345678, 0.41234, 0.0, 0, {}};
-    r.solid[1] = {0.3, 0.5, 0.0013, 1, {{0, 0.0213456}}};
-    r.solid[2] = {0.35, 0.55, 0.01, 2, {{1, 0.05}, {4, 0.00049}}};
-    r.solid[3] = {
-        0.4, 0.6, 0.1234567, 6, {{0, 0.1}, {1, 0.2}, {2, 0.3}, {3, 0.4}, {4, 0.5}, {5, 0.6}}};
-    r.solid[4] = {0.5612345, 0, 0, 0, {}};
+    using namespace measure;
+    info::Report r;
+    r.solid = {
+        {1, 0.2345678, 0.41234, 0.0, 0, {}},
+        {2, 0.3, 0.5, 0.0013, 1, {{red, 0.0213456}}},
+        {3, 0.35, 0.55, 0.01, 2, {{green, 0.05}, {magenta, 0.00049}}},
+        {4, 0.4, 0.6, 0.1234567, 6,
+            {{red, 0.1}, {green, 0.2}, {blue, 0.3}, {cyan, 0.4}, {magenta, 0.5}, {yellow, 0.6}}},
+        {5, 0.5612345, 0, 0, 0, {}},
+    };
     return r;
 }
 

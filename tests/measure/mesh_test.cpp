@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "color/colorspace.h"
+#include "color/solids.h"
 #include "measure/measure.h"
 
 namespace {
@@ -84,7 +85,7 @@ TEST_P(Meshes, VertexColoursAreTheViewersColours)
     const int model = GetParam();
     const Mesh m = measure::mesh(model);
     ASSERT_EQ(m.colour.size(), m.vertex.size());
-    loadmatrices(model);
+    loadmatrices(solid(model).matrices);
     for (std::size_t v = 0; v < m.vertex.size(); v += 97) {
         int r, g, b;
         rgb(m.vertex[v].x, m.vertex[v].y, m.vertex[v].z, r, g, b);

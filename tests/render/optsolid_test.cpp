@@ -1,5 +1,6 @@
 #include "render/optsolid.h"
 
+#include "app/setmatrix.h"
 #include "app/state.h"
 #include "color/colorspace.h"
 #include "render/zbuffer.h"
@@ -25,7 +26,7 @@ struct OptSolid : ::testing::Test {
     {
         zclear();
         gld::reset();
-        optsolid();
+        optsolid(current_view(), surface != 0);
         return gld::st.calls;
     }
 };

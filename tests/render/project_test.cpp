@@ -26,7 +26,7 @@ TEST(Proj, MapsPointsToPixels)
     for (const Pixel& p : pixels) {
         scene::view(p.theta, p.phi);
         int col, row;
-        proj(p.X, p.Y, p.Z, col, row);
+        proj(current_view(), p.X, p.Y, p.Z, col, row);
         EXPECT_EQ(col, p.col) << p.X << "," << p.Y << "," << p.Z << " at " << p.theta << "/"
                               << p.phi;
         EXPECT_EQ(row, p.row) << p.X << "," << p.Y << "," << p.Z << " at " << p.theta << "/"
@@ -37,13 +37,13 @@ TEST(Proj, MapsPointsToPixels)
 TEST(Getz, IsTheComponentTowardTheViewer)
 {
     scene::view(90, 0); // looking from +Z horizontally
-    EXPECT_EQ(getz(0, 0, 1), 1.0 * st);
-    EXPECT_EQ(getz(1, 0, 0), sp * st);
+    EXPECT_EQ(getz(current_view(), 0, 0, 1), 1.0 * st);
+    EXPECT_EQ(getz(current_view(), 1, 0, 0), sp * st);
     scene::view(0, 0); // looking straight down Y
-    EXPECT_EQ(getz(0, 1, 0), 1.0);
+    EXPECT_EQ(getz(current_view(), 0, 1, 0), 1.0);
     scene::view(55, 45);
-    EXPECT_EQ(getz(0.3, 0.7, 0.2), 0.7 * ct + (0.3 * sp + 0.2 * cp) * st);
-    EXPECT_GT(getz(1, 1, 1), getz(0, 0, 0)); // the white corner is nearer than the origin
+    EXPECT_EQ(getz(current_view(), 0.3, 0.7, 0.2), 0.7 * ct + (0.3 * sp + 0.2 * cp) * st);
+    EXPECT_GT(getz(current_view(), 1, 1, 1), getz(current_view(), 0, 0, 0)); // the white corner is nearer than the origin
 }
 
 } // namespace

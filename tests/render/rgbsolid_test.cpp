@@ -1,5 +1,6 @@
 #include "render/rgbsolid.h"
 
+#include "app/setmatrix.h"
 #include "app/state.h"
 #include "color/colorspace.h"
 #include "render/project.h"
@@ -27,7 +28,7 @@ TEST_F(RgbSolid, WhiteCornerShowsWhite)
         scene::view(55, 45);
         scene::frame();
         int ix, iy;
-        proj(xr + xg + xb, yr + yg + yb, zr + zg + zb, ix, iy);
+        proj(current_view(), xr + xg + xb, yr + yg + yb, zr + zg + zb, ix, iy);
         EXPECT_EQ(gld::st.canvas[iy][ix], c.white) << c.model;
     }
 }
@@ -40,7 +41,7 @@ TEST_F(RgbSolid, PointsAboveTheCanvasAreDropped)
         scene::view(34, 221);
         setmatrix();
         int ix, iy;
-        proj(xr + xg + xb, yr + yg + yb, zr + zg + zb, ix, iy);
+        proj(current_view(), xr + xg + xb, yr + yg + yb, zr + zg + zb, ix, iy);
         EXPECT_EQ(iy, -51) << m;
         scene::frame();
         int top = 0;

@@ -1,6 +1,7 @@
 // The SSE2 and AVX2 forms give the scalar form's bits, whichever the processor would choose.
 #include "render/samplecells.h"
 
+#include "app/setmatrix.h"
 #include "app/state.h"
 #include "color/colorspace.h"
 #include "render/project.h"
@@ -55,8 +56,8 @@ TEST_F(SampleCells, LinesEqualTheScalarFormForEveryLineShapeAndLength)
                 for (int n : {1000, 999, 7, 5, 4, 3, 1, 0}) {
                     std::vector<int> cell(n, 7), cell_v(n, 9);
                     std::vector<double> d(n, 1.0), d_v(n, 2.0);
-                    line_cells(Isa::scalar, f, m.data(), n, cell.data(), d.data());
-                    line_cells(isa, f, m.data(), n, cell_v.data(), d_v.data());
+                    kernels(Isa::scalar).line(current_view(), f, m.data(), n, cell.data(), d.data());
+                    kernels(isa).line(current_view(), f, m.data(), n, cell_v.data(), d_v.data());
                     ASSERT_EQ(cell, cell_v)
                         << name(isa) << " n " << n << " view " << v[0] << "/" << v[1];
                     ASSERT_TRUE(same_bits(d, d_v)) << name(isa) << " n " << n;
@@ -72,15 +73,15 @@ TEST_F(SampleCells, ScalarLineIsProjAndGetz)
     int cell[3];
     double d[3];
     scene::view(55, 45);
-    line_cells(Isa::scalar, f, m, 3, cell, d);
+    kernels(Isa::scalar).line(current_view(), f, m, 3, cell, d);
     double X = (xr + 0.5 * xg) + xb, Y = (yr + 0.5 * yg) + yb, Z = (zr + 0.5 * zg) + zb;
     int ix, iy;
-    proj(X, Y, Z, ix, iy);
+    proj(current_view(), X, Y, Z, ix, iy);
     EXPECT_EQ(cell[1], ix * 600 + iy);
-    EXPECT_EQ(d[1], getz(X, Y, Z));
+    EXPECT_EQ(d[1], getz(current_view(), X, Y, Z));
     // m = 1 is the white corner, above the canvas at 34/221
     scene::view(34, 221);
-    line_cells(Isa::scalar, f, m, 3, cell, d);
+    kernels(Isa::scalar).line(current_view(), f, m, 3, cell, d);
     EXPECT_GE(cell[0], 0);
     EXPECT_EQ(cell[2], -1);
 }
@@ -102,10 +103,8 @@ TEST_F(SampleCells, PointsEqualTheScalarFormAlsoForNaNAndFarPoints)
             for (int len : {n, 800, 5, 3, 1}) {
                 std::vector<int> ix(len), iy(len), ix_v(len, 1), iy_v(len, 1);
                 std::vector<double> d(len), d_v(len, 1.0);
-                point_pixels(
-                    Isa::scalar, X.data(), Y.data(), Z.data(), len, ix.data(), iy.data(), d.data());
-                point_pixels(
-                    isa, X.data(), Y.data(), Z.data(), len, ix_v.data(), iy_v.data(), d_v.data());
+                kernels(Isa::scalar).points(current_view(), X.data(), Y.data(), Z.data(), len, ix.data(), iy.data(), d.data());
+                kernels(isa).points(current_view(), X.data(), Y.data(), Z.data(), len, ix_v.data(), iy_v.data(), d_v.data());
                 ASSERT_EQ(ix, ix_v) << name(isa) << " n " << len;
                 ASSERT_EQ(iy, iy_v) << name(isa) << " n " << len;
                 ASSERT_TRUE(same_bits(d, d_v)) << name(isa) << " n " << len;
@@ -142,8 +141,8 @@ TEST_F(SampleCells, CurveCellsEqualTheScalarForm)
         if (!isa_runs(isa)) GTEST_SKIP() << name(isa) << " does not run on this processor";
         for (int len : {n, 800, 10, 9, 8, 5, 2, 1, 0}) {
             std::vector<int> cell(len), mid(len), cell_v(len, 5), mid_v(len, 5);
-            curve_cells(Isa::scalar, ix.data(), iy.data(), len, cell.data(), mid.data());
-            curve_cells(isa, ix.data(), iy.data(), len, cell_v.data(), mid_v.data());
+            kernels(Isa::scalar).curve(ix.data(), iy.data(), len, cell.data(), mid.data());
+            kernels(isa).curve(ix.data(), iy.data(), len, cell_v.data(), mid_v.data());
             ASSERT_EQ(cell, cell_v) << name(isa) << " n " << len;
             ASSERT_EQ(mid, mid_v) << name(isa) << " n " << len;
         }
@@ -155,7 +154,7 @@ TEST_F(SampleCells, ScalarCurveCells)
     const int ix[] = {10, 13, 16, 20, 10, 13, -1, 0};
     const int iy[] = {20, 24, 29, 33, -1, 0, 5, 5};
     int cell[8], mid[8];
-    curve_cells(Isa::scalar, ix, iy, 8, cell, mid);
+    kernels(Isa::scalar).curve(ix, iy, 8, cell, mid);
     const int want_cell[] = {6020, 7824, 9629, 12033, -1, 7800, -1, 5};
     // no predecessor; 3 and 4 apart; 5 rows apart; 4 and 4; 10 columns apart; (11.5, -0.5)
     // truncates to (11, 0); 14 columns apart; -1 + 0 halves to column 0

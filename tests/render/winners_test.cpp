@@ -2,6 +2,7 @@
 // pixel and float for float, what the plain per-sample code draws dot after dot.
 #include "render/winners.h"
 
+#include "app/setmatrix.h"
 #include "app/state.h"
 #include "color/colorspace.h"
 #include "reference.h"
@@ -70,9 +71,9 @@ struct Winners : ::testing::Test {
         zclear();
         gld::reset();
         if (m == 5)
-            optsolid();
+            optsolid(current_view(), surface != 0);
         else
-            rgbsolid(n, step);
+            rgbsolid(current_view(), n, step);
         calls = gld::st.calls;
         tally(calls, *actual);
 
@@ -152,7 +153,7 @@ TEST_F(Winners, SecondBatchOverTheSameDepthsDrawsNothing)
 {
     ASSERT_EQ(compare(2, 1, 55, 45), "");
     gld::reset();
-    rgbsolid(200, 0.005);
+    rgbsolid(current_view(), 200, 0.005);
     EXPECT_EQ(gld::count(gld::Op::Vertex2i), 0u);
     EXPECT_EQ(gld::count(gld::Op::Color4f), 0u);
 }

@@ -1,4 +1,5 @@
 #include "render/zbuffer.h"
+#include "zplot.h"
 
 #include "gldouble.h"
 

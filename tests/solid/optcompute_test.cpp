@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <memory>
 
+#include "color/colorsetup.h"
 #include "color/refwhite.h"
 #include "color/spectra.h"
 #include "optcompute_literal.h"
@@ -30,10 +31,7 @@ class Spectra : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        nmax = 81;
-        nmax10 = 801;
-        interp();
-        refwhite();
+        colorsetup();
         bandprep();
     }
 };

@@ -4,6 +4,7 @@
 #include "color/colorspace.h"
 #include "render/project.h"
 #include "render/zbuffer.h"
+#include "zplot.h"
 #include "solid/optcompute.h"
 
 #include <GL/gl.h>
@@ -19,8 +20,9 @@ void plot(double X, double Y, double Z)
 {
     int r, g, b, ix, iy;
     rgb(X, Y, Z, r, g, b);
-    proj(X, Y, Z, ix, iy);
-    zplot(ix, iy, getz(X, Y, Z), r, g, b);
+    const View v = current_view();
+    proj(v, X, Y, Z, ix, iy);
+    zplot(ix, iy, getz(v, X, Y, Z), r, g, b);
 }
 
 } // namespace
@@ -128,7 +130,7 @@ long optsolid()
                     double X = xs[fam][i][j], Y = ys[fam][i][j], Z = zs[fam][i][j];
                     int r, g, b, x, y;
                     rgb(X, Y, Z, r, g, b);
-                    proj(X, Y, Z, x, y);
+                    proj(current_view(), X, Y, Z, x, y);
                     double d = Y * ct + (X * sp + Z * cp) * st;
                     zplot(x, y, d, r, g, b);
                     if (j > 0 && std::abs(x - px) <= 4 && std::abs(y - py) <= 4)

@@ -3,6 +3,7 @@
 #include "app/frame.h"
 #include "app/state.h"
 #include "app/window.h"
+#include "color/colorsetup.h"
 #include "color/refwhite.h"
 #include "color/spectra.h"
 #include "solid/optcompute.h"
@@ -17,10 +18,7 @@ void startup()
     view(55, 45);
     model = 1;
     surface = 0;
-    nmax = 81;
-    nmax10 = 801;
-    interp();
-    refwhite();
+    colorsetup();
     init();
     go = 1;
 }

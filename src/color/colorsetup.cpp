@@ -1,0 +1,12 @@
+#include "color/colorsetup.h"
+
+#include "color/refwhite.h"
+#include "color/spectra.h"
+
+void colorsetup()
+{
+    nmax = 81;
+    nmax10 = 801;
+    interp();
+    refwhite();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The table of solids: every solid the programs know, numbered from 1 in table order (the
+// viewer's keys 1, 2, ...). Names, keys, kinds and matrices come from here and nowhere else.
+// The five built-in solids come first; more may be added before the programs use the table.
+
+#include "color/colorspace.h"
+
+#include <string>
+#include <string_view>
+
+enum class SolidKind {
+    rgb,     // an RGB space's unit cube carried into XYZ by its matrix
+    optimal, // the optimal colour solid of D65, computed from the spectral data
+};
+
+struct Solid {
+    std::string key;    // for the command line and programs: "srgb", "optimal"
+    std::string name;   // in tables: "sRGB", "Optimal solid of D65"
+    std::string legend; // in the viewer's legend and key help: "sRGB", "Optimal solid"
+    SolidKind kind;
+    // RGB solids: the cube's own matrices, which also colour it. Other kinds: the matrices of the
+    // space they are shown in.
+    Matrices matrices;
+};
+
+constexpr int builtin_solids = 5;
+
+int solid_count();
+// Solid 1..solid_count().
+const Solid& solid(int number);
+// The number of the solid with this key, 0 if none.
+int find_solid(std::string_view key);
+// The number of the first solid of this kind, 0 if none.
+int first_of_kind(SolidKind kind);
+// Appends a solid and returns its number.
+int add_solid(const Solid& s);

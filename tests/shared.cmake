@@ -1,0 +1,39 @@
+# What the tests, the benchmarks and the screenshot tools share, defined once for all of them.
+
+find_package(X11 REQUIRED)
+if(NOT X11_Xtst_FOUND)
+  message(FATAL_ERROR "XTest development files not found (Debian package libxtst-dev)")
+endif()
+
+# Preloaded into the viewer: counts its glFlush calls into a file.
+add_library(framecount SHARED ${CMAKE_CURRENT_LIST_DIR}/window/framecount.c)
+target_link_libraries(framecount PRIVATE ${CMAKE_DL_LIBS})
+if(GAMUT_SANITIZE)
+  target_compile_definitions(framecount PRIVATE FRAMECOUNT_KEEP_LIBRARIES)
+endif()
+
+if(GAMUT_TESTS OR GAMUT_BENCH)
+  # The plain per-sample renderers and the one-dot depth-tested plot they draw through. GL comes
+  # from whoever links them: the recording double or the benchmarks' counting sink.
+  add_library(reference STATIC ${CMAKE_CURRENT_LIST_DIR}/support/reference.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/support/zplot.cpp)
+  target_include_directories(reference PUBLIC ${CMAKE_CURRENT_LIST_DIR}/support)
+  target_link_libraries(reference PUBLIC gamut)
+
+  # The optimal solid computed level by level, as literally as it is described.
+  add_library(optliteral STATIC ${CMAKE_CURRENT_LIST_DIR}/solid/optcompute_literal.cpp)
+  target_include_directories(optliteral PUBLIC ${CMAKE_CURRENT_LIST_DIR}/solid)
+  target_link_libraries(optliteral PUBLIC gamutcore)
+
+  # The real program on a private Xvfb display, driven through XTest.
+  find_package(GTest)
+  if(GTest_FOUND)
+    add_library(xharness STATIC ${CMAKE_CURRENT_LIST_DIR}/window/xharness.cpp)
+    target_include_directories(xharness PUBLIC ${CMAKE_CURRENT_LIST_DIR}/window
+      ${CMAKE_CURRENT_LIST_DIR}/gldouble)
+    target_link_libraries(xharness PUBLIC GTest::gtest X11::X11 X11::Xtst)
+    target_compile_definitions(xharness PUBLIC VIEWER_PATH="$<TARGET_FILE:gamut-viewer>"
+      FRAMECOUNT_LIB="$<TARGET_FILE:framecount>")
+    add_dependencies(xharness gamut-viewer framecount)
+  endif()
+endif()
