@@ -1,13 +1,12 @@
 // The screenshot script's helper on the X display named by DISPLAY:
-//   snap window TITLE [SECONDS]        waits until a window with that title is viewable, prints its
-//   id snap keys WINDOW KEYSYM...         types keys into the window through XTest ("s", "5", "Up")
-//   snap grab WINDOW W H OUT.png       saves the window's top-left W x H pixels once they are
-//   steady snap scale IN.png OUT.png W H [X Y CW CH]
-//                                      averages the image (or the crop at X,Y of CW x CH) down to W
-//                                      x H
-//   snap check W H FILE.png...         each file is a W x H PNG that is not close to one colour,
-//                                      and no two files hold the same picture
-//   snap same A.png B.png              both files hold the same pixels, whatever their encoding
+//   snap window TITLE [SECONDS]   waits until a window with that title is viewable, prints its id
+//   snap keys WINDOW KEYSYM...    types keys into the window through XTest ("s", "5", "Up")
+//   snap grab WINDOW W H OUT.png  saves the window's top-left W x H pixels once they are steady
+//   snap scale IN.png OUT.png W H [X Y CW CH]
+//                                 averages the image (or the crop at X,Y of CW x CH) down to W x H
+//   snap check W H FILE.png...    each file is a W x H PNG that is not close to one colour, and no
+//                                 two files hold the same picture
+//   snap same A.png B.png         both files hold the same pixels, whatever their encoding
 // Exit status 0 on success, 1 on failure with a message on standard error.
 
 #include "pngfile.h"

@@ -34,9 +34,8 @@ void invert(const double (&m)[3][3], double (&inv)[3][3])
 // The solid is symmetric about its centre (a band's complement on the sample circle is a
 // band): a plane through the centre cuts it in halves. The parallelepiped with the faces
 // n . p = 0 and n . p = n . c, and the others beyond the solid (two of X, Y, Z from 0 to 3),
-// holds the
-// half on black's side. Planes upright and tilted; the sections are integrated in Y, so a
-// plane of constant Y, which no RGB solid has for a face, is not among them.
+// holds the half on black's side. Planes upright and tilted; the sections are integrated in Y,
+// so a plane of constant Y, which no RGB solid has for a face, is not among them.
 TEST_F(Share, PlaneThroughTheCentreCutsHalf)
 {
     const measure::Point c = zonotope::centre();

@@ -39,8 +39,8 @@ Exit exit(measure::Point d);
 measure::Point band(int start, int len);
 // Whether that point is shown to lie on the computed solid's surface: the plane through black
 // and the generators of the band's two end samples is positive on the band and negative off
-// it. Where a plane through black
-// cuts the generators' curve more than twice, a band can lie inside.
+// it. Where a plane through black cuts the generators' curve more than twice, a band can lie
+// inside.
 bool onsurface(int start, int len);
 
 // Euclidean distance from a point outside to the zonotope, from below: the best separating
