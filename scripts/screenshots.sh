@@ -44,14 +44,27 @@ for _ in $(seq 500); do
 done
 export DISPLAY=":$(head -n1 "$work/display")"
 
-# A sanitizer build would refuse the preloaded counter ahead of its runtime; let it be.
-ASAN_OPTIONS="verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" FRAMECOUNT_FILE="$work/flushes" \
-    LD_PRELOAD="$GAMUT_FRAMECOUNT" "$GAMUT_VIEWER" 2>/dev/null &
-viewer_pid=$!
-win="$("$snap" window "Gamuts in the XYZ space" 30)"
+# Starts the viewer with the given arguments and waits for its window. A sanitizer build would
+# refuse the preloaded counter ahead of its runtime; let it be.
+start() {
+    rm -f "$work/flushes"
+    ASAN_OPTIONS="verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
+        FRAMECOUNT_FILE="$work/flushes" LD_PRELOAD="$GAMUT_FRAMECOUNT" "$GAMUT_VIEWER" "$@" \
+        2>/dev/null &
+    viewer_pid=$!
+    win="$("$snap" window "Gamuts in the XYZ space" 30)"
+    flushes=0 theta=55 phi=45
+    frame_done 2
+}
+# Ends it with Q, as a user would.
+stop() {
+    "$snap" keys "$win" q
+    for _ in $(seq 500); do kill -0 "$viewer_pid" 2>/dev/null || break; sleep 0.01; done
+    wait "$viewer_pid" || { echo "the viewer did not end cleanly on Q" >&2; exit 1; }
+    viewer_pid=""
+}
 
 # The first frame flushes twice (waiting screen, then the picture), every later frame once.
-flushes=0
 frame_done() {
     flushes=$((flushes + $1))
     local n=0
@@ -75,7 +88,6 @@ shot() {
     "$snap" scale "$out/$1.png" "$out/thumbs/$1.png" 200 150
     echo "$out/$1.png"
 }
-theta=55 phi=45
 turn_to() { # theta phi, one degree per key and frame, phi the short way round
     while [ "$theta" -lt "$1" ]; do press Up; theta=$((theta + 1)); done
     while [ "$theta" -gt "$1" ]; do press Down; theta=$((theta - 1)); done
@@ -86,7 +98,7 @@ turn_to() { # theta phi, one degree per key and frame, phi the short way round
     fi
 }
 
-frame_done 2
+start
 shot srgb-wireframe
 press s; shot srgb-surface
 press 2; shot p3-d65-surface
@@ -103,8 +115,13 @@ press s; shot optimal-surface
 press w; turn_to 80 0; press s; shot optimal-blue
 press w; turn_to 70 225; press s; shot optimal-side
 "$snap" scale "$out/optimal-side.png" "$out/gamut-viewer-icon.png" 128 128 342 10 296 296
+stop
 
-"$snap" keys "$win" q
-for _ in $(seq 500); do kill -0 "$viewer_pid" 2>/dev/null || break; sleep 0.01; done
-wait "$viewer_pid" || { echo "the viewer did not end cleanly on Q" >&2; exit 1; }
-viewer_pid=""
+# Two gamuts at once: Rec. 2020 inside the optimal solid's cage, where it leaves the object
+# colours; the optimal solid with P3-D65's cage.
+start --compare optimal
+press 4; press s; shot rec2020-surface-optimal-cage
+stop
+start --compare p3-d65
+press 5; press s; shot optimal-surface-p3-d65-cage
+stop

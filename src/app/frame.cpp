@@ -105,6 +105,8 @@ void draw_legend()
     }
 }
 
+bool cage_shown() { return cmp != 0 && cmp != model; }
+
 void format_theta(char* buf, int degrees) { std::sprintf(buf, "theta=%3d\xB0", degrees); }
 
 void format_phi(char* buf, int degrees) { std::sprintf(buf, "phi  =%3d\xB0", degrees); }
@@ -132,6 +134,10 @@ void display()
     render_string(0, 120, buf);
     format_phi(buf, iph);
     render_string(0, 135, buf);
+    if (cage_shown()) {
+        std::snprintf(row, sizeof row, "[+]: %s", solid(cmp).legend.c_str());
+        render_string(0, 105, row);
+    }
 
     if (surface == 1) {
         ngrid = 200;
@@ -143,12 +149,19 @@ void display()
     setmatrix();
     zclear();
     const View view = current_view();
-    if (solid(model).kind == SolidKind::optimal) {
+    const bool optimal = solid(model).kind == SolidKind::optimal;
+    if (optimal)
         optsolid(view, surface != 0);
-        if (cp + sp < 0) draw_yaxis();
-    } else {
+    else
         rgbsolid(view, ngrid, dgrid);
+    if (cage_shown()) {
+        const Solid& c = solid(cmp);
+        if (c.kind == SolidKind::optimal)
+            optcage(view);
+        else
+            rgbcage(view, c.matrices);
     }
+    if (optimal && cp + sp < 0) draw_yaxis();
     glFlush();
 
     glutIdleFunc(nullptr);

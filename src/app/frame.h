@@ -12,6 +12,9 @@ void draw_yaxis();
 // Legend rows 15 to 90 (the modes, then the built-in solids), in the current colour.
 void draw_legend();
 
+// Whether a frame draws the comparison solid: one is chosen, and it is not the solid shown.
+bool cage_shown();
+
 // Readout texts; buf must hold at least 16 bytes.
 void format_theta(char* buf, int degrees);
 void format_phi(char* buf, int degrees);

@@ -8,31 +8,28 @@
 
 #include <cstdlib>
 
-namespace {
-
-// Several keys or drag steps before the next idle call add up to one frame.
 void request_frame()
 {
     go = 1;
     glutIdleFunc(idle);
 }
 
-void set_model(int m)
+bool set_model(int m)
 {
     // A digit past the last solid does nothing.
-    if (m > solid_count() || model == m) return;
+    if (m > solid_count() || model == m) return false;
     model = m;
     request_frame();
+    return true;
 }
 
-void set_surface(int s)
+bool set_surface(int s)
 {
-    if (surface == s) return;
+    if (surface == s) return false;
     surface = s;
     request_frame();
+    return true;
 }
-
-} // namespace
 
 void keyboard(unsigned char key, int, int)
 {

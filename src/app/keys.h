@@ -1,6 +1,15 @@
 #pragma once
 // Keyboard callbacks: choose the solid, the density and the view.
 
+// Several keys, drag steps or menu choices before the next idle call add up to one frame:
+// go = 1 and the idle callback installed.
+void request_frame();
+// Show solid m (1 .. solid_count()) or the surface (1) or the wireframe (0); a frame is requested
+// only when that changes what is shown, and the answer is whether it was. What the digit keys
+// and S and W do.
+bool set_model(int m);
+bool set_surface(int s);
+
 void keyboard(unsigned char key, int x, int y);
 void specialkey(int key, int x, int y);
 

@@ -1,6 +1,8 @@
 #include "app/frame.h"
 #include "app/keys.h"
+#include "app/menu.h"
 #include "app/mouse.h"
+#include "app/options.h"
 #include "app/state.h"
 #include "app/window.h"
 #include "color/colorsetup.h"
@@ -14,6 +16,19 @@
 
 int main(int argc, char** argv)
 {
+    // Checked before anything is shown: a mistake ends here, with or without a display.
+    Options options;
+    std::string error;
+    if (!take_options(argc, argv, options, error)) {
+        std::fprintf(stderr, "gamut-viewer: %s\n", error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(viewer_usage, stdout);
+        return 0;
+    }
+    cmp = options.compare;
+
     settheta(55);
     setphi(45);
     model = 1;
@@ -42,6 +57,7 @@ int main(int argc, char** argv)
     glutIdleFunc(idle);
     glutMouseFunc(mouse);
     glutMotionFunc(motion);
+    makemenu();
     glutMainLoop();
     std::exit(0);
 }

@@ -13,6 +13,7 @@ double sp;
 
 int model;
 int surface = 0;
+int cmp = 0;
 int go = 1;
 int kj = 0;
 

@@ -14,6 +14,7 @@ extern double sp; // sin(ph)
 
 extern int model;   // the solid shown: its number in the table of solids (color/solids.h)
 extern int surface; // 1 dense surface, 0 wireframe
+extern int cmp;     // the solid drawn as a white wireframe cage over the shown one; 0 none
 extern int go;      // 1: the next display call draws a frame
 extern int kj;      // 1 once the optimal solid has been computed
 

@@ -51,17 +51,15 @@ void sample_xyz(int s, double& X, double& Y, double& Z)
     Z = (*f.z)[i][j];
 }
 
-} // namespace
-
-void optsolid(const View& view, bool surface)
+// The level curves' dots through the depth test; their winners stay in winner[] for the caller
+// to hand over.
+void curves(const View& view, bool surface)
 {
     ikk[0] = 5;
     for (int n = 1; n < 20; n++) ikk[n] = 15 * n;
     ikk[20] = 295;
 
     int last = surface ? 300 : 20;
-    glPointSize(1.0);
-    glBegin(GL_POINTS);
     for (int pair = 0; pair < 3; pair++) {
         for (int n = 0; n <= last; n++) {
             int i = surface ? n : (int)ikk[n];
@@ -69,6 +67,24 @@ void optsolid(const View& view, bool surface)
             curve(view, 2 * pair + 1, i);
         }
     }
+}
+
+} // namespace
+
+void optsolid(const View& view, bool surface)
+{
+    glPointSize(1.0);
+    glBegin(GL_POINTS);
+    curves(view, surface);
     winners_out(sample_xyz);
+    glEnd();
+}
+
+void optcage(const View& view)
+{
+    glPointSize(1.0);
+    glBegin(GL_POINTS);
+    curves(view, false);
+    winners_white();
     glEnd();
 }

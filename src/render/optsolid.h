@@ -7,3 +7,6 @@
 extern double ikk[21]; // level indices drawn in the wireframe
 
 void optsolid(const View& view, bool surface);
+// The wireframe's dots, all white, through the same depth test: a cage around or through what is
+// drawn already.
+void optcage(const View& view);

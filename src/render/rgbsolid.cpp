@@ -29,15 +29,10 @@ struct Column {
     double x, y, z;
 };
 
-Column column(Channel c)
-{
-    switch (c) {
-    case R: return {xr, yr, zr};
-    case G: return {xg, yg, zg};
-    case B: return {xb, yb, zb};
-    default: return {0.0, 0.0, 0.0};
-    }
-}
+// This batch's cube: the matrix columns of R, G and B, by Channel.
+Column columns[4];
+
+Column column(Channel c) { return columns[c]; }
 
 double running[1000]; // m = (1e-6 j) j of sample j = 1..1000, at index j - 1
 
@@ -123,10 +118,15 @@ void sample_xyz(int s, double& X, double& Y, double& Z)
     Z = p.z;
 }
 
-} // namespace
-
-void rgbsolid(const View& view, int ngrid, double dgrid)
+// The dots of the cube spanned by the columns, through the depth test; their winners stay in
+// winner[] for the caller to hand over.
+void cube(const View& view, const Matrices& m, int ngrid, double dgrid)
 {
+    columns[R] = {m.xr, m.yr, m.zr};
+    columns[G] = {m.xg, m.yg, m.zg};
+    columns[B] = {m.xb, m.yb, m.zb};
+    columns[none] = {0.0, 0.0, 0.0};
+
     // The same stepped values serve all twelve families.
     grid_n = ngrid;
     grid_step = dgrid;
@@ -136,8 +136,6 @@ void rgbsolid(const View& view, int ngrid, double dgrid)
 
     for (int j = 1; j <= 1000; j++) running[j - 1] = (1e-6 * j) * j;
 
-    glPointSize(1.0);
-    glBegin(GL_POINTS);
     int first = 0; // the batch's number of the line's first sample
     for (const Family& f : families) {
         Column base = column(f.fixed), c1 = column(f.first), c2 = column(f.second);
@@ -157,6 +155,25 @@ void rgbsolid(const View& view, int ngrid, double dgrid)
             }
         }
     }
+}
+
+} // namespace
+
+void rgbsolid(const View& view, int ngrid, double dgrid)
+{
+    const Matrices shown = {xr, xg, xb, yr, yg, yb, zr, zg, zb, rx, ry, rz, gx, gy, gz, bx, by, bz};
+    glPointSize(1.0);
+    glBegin(GL_POINTS);
+    cube(view, shown, ngrid, dgrid);
     winners_out(sample_xyz);
+    glEnd();
+}
+
+void rgbcage(const View& view, const Matrices& m)
+{
+    glPointSize(1.0);
+    glBegin(GL_POINTS);
+    cube(view, m, 10, 0.1);
+    winners_white();
     glEnd();
 }

@@ -35,3 +35,14 @@ void winners_out(SampleXYZ xyz)
     }
     ncovered = 0;
 }
+
+void winners_white()
+{
+    glColor4f(1.0, 1.0, 1.0, 0.0);
+    for (int i = 0; i < ncovered; i++) {
+        const int cell = covered[i];
+        glVertex2i(cell / canvas_h, cell % canvas_h);
+        winner[cell] = 0;
+    }
+    ncovered = 0;
+}

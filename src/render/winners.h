@@ -34,3 +34,5 @@ using SampleXYZ = void (*)(int s, double& X, double& Y, double& Z);
 // Inside the open GL_POINTS batch: one glColor4f (the display colour of the winning sample) and
 // one glVertex2i per covered cell; then the cells are free for the next batch.
 void winners_out(SampleXYZ xyz);
+// The same in one colour, white: one glColor4f, then one glVertex2i per covered cell.
+void winners_white();

@@ -7,6 +7,7 @@
 
 #include "app/frame.h"
 #include "app/keys.h"
+#include "app/menu.h"
 #include "app/mouse.h"
 #include "app/state.h"
 #include "app/window.h"
@@ -189,6 +190,28 @@ TEST(Frames, NoFrameAllocatesFromTheFirstOnward)
             EXPECT_EQ(a.news, 0);
             EXPECT_EQ(a.mallocs, 0);
         }
+
+    // With a comparison drawn as a cage, chosen from the menu: every pair of solids, both modes.
+    for (int c = 1; c <= 5; c++)
+        for (int m = 1; m <= 5; m++)
+            for (int s : {0, 1}) {
+                SCOPED_TRACE("model " + std::to_string(m) + (s ? " surface" : " wireframe") +
+                    " compared with " + std::to_string(c));
+                gld::reset();
+                Allocations a = during([&] {
+                    menu(menu_compare + c);
+                    menu(menu_solid + m);
+                    menu(menu_mode + s);
+                    specialkey(GLUT_KEY_RIGHT, 0, 0);
+                    gld::st.idle();
+                    display();
+                });
+                EXPECT_EQ(cmp, c);
+                EXPECT_EQ(gld::count(gld::Op::Flush), 1u) << "one frame drawn";
+                EXPECT_EQ(a.news, 0);
+                EXPECT_EQ(a.mallocs, 0);
+            }
+    menu(menu_compare + 0);
 }
 
 } // namespace

@@ -202,3 +202,46 @@ TEST(Window, IdlePostsARedisplayAndNothingElse)
 }
 
 } // namespace
+
+namespace {
+
+// A comparison adds its row to the legend and one white batch after the solid's, before the Y
+// axis that the optimal solid redraws; a comparison with the solid shown adds nothing.
+TEST_F(Frame, ComparisonAddsItsLegendRowAndACageBatchBeforeTheYAxis)
+{
+    scene::view(55, 200); // cos + sin < 0: the optimal solid redraws the Y axis
+    model = 5;
+    scene::frame();
+    const std::vector<std::string> alone = texts();
+    const std::vector<gld::Call> calls_alone = gld::st.calls;
+
+    cmp = 5;
+    scene::frame();
+    EXPECT_EQ(texts(), alone) << "the solid shown as its own comparison";
+    EXPECT_EQ(scene::first_call_difference(calls_alone, gld::st.calls), "");
+
+    cmp = 2;
+    scene::frame();
+    std::vector<std::string> with = alone;
+    with.push_back("105 204 [+]: P3-D65");
+    EXPECT_EQ(texts(), with);
+    // The cage: one more batch, in white; the Y axis's grey comes after it.
+    int white = -1, last_grey = -1;
+    for (int i = 0; i < (int)gld::st.calls.size(); i++) {
+        const gld::Call& c = gld::st.calls[i];
+        if (c.op != Op::Color4f) continue;
+        if (c.a[0] == 1.0f && c.a[1] == 1.0f && c.a[2] == 1.0f && c.a[3] == 0.0f) white = i;
+        if (c.a[0] == 0.005f) last_grey = i;
+    }
+    ASSERT_GE(white, 0) << "no white cage batch";
+    EXPECT_GT(last_grey, white) << "the Y axis is not redrawn over the cage";
+
+    model = 1;
+    cmp = 5;
+    scene::frame();
+    ASSERT_FALSE(gld::st.texts.empty());
+    EXPECT_EQ(texts().back(), "105 204 [+]: Optimal solid");
+    cmp = 0;
+}
+
+} // namespace

@@ -45,7 +45,17 @@ TEST(Startup, HelpOnceThenWindowThenCallbacksThenLoop)
     std::vector<std::string> expected = {"glutInitWindowPosition", "glutInitWindowSize", "glutInit",
         "glutInitDisplayMode", "glutCreateWindow", "glClearColor", "glOrtho", "glutDisplayFunc",
         "glutReshapeFunc", "glutKeyboardFunc", "glutSpecialFunc", "glutIdleFunc", "glutMouseFunc",
-        "glutMotionFunc", "glutMainLoop", "title=Gamuts in the XYZ space"};
+        "glutMotionFunc"};
+    // The right-button menu: "Solid" (five entries), "Mode" (two), "Compare with" (six), then
+    // the top menu of three submenus, attached, and its status callback.
+    for (int entries : {5, 2, 6}) {
+        expected.push_back("glutCreateMenu");
+        expected.insert(expected.end(), entries, "glutAddMenuEntry");
+    }
+    expected.push_back("glutCreateMenu");
+    expected.insert(expected.end(), 3, "glutAddSubMenu");
+    expected.insert(expected.end(), {"glutAttachMenu", "glutMenuStatusFunc", "glutMainLoop",
+                                        "title=Gamuts in the XYZ space"});
     EXPECT_EQ(call_names(t), expected) << t;
     EXPECT_NE(t.find("glutInitWindowPosition(100, 100,"), std::string::npos) << t;
     EXPECT_NE(t.find("glutInitWindowSize(800, 600,"), std::string::npos) << t;
@@ -60,6 +70,50 @@ TEST(Startup, HelpOnceThenWindowThenCallbacksThenLoop)
             EXPECT_EQ(line.find("(nil)"), std::string::npos) << line;
         }
     }
+}
+
+// Options are checked before the display is opened: a mistake is one line on standard error and
+// status 2, with no window and not even the key help.
+TEST(Startup, BadOptionsEndBeforeAnythingIsShown)
+{
+    struct Case {
+        const char* args;
+        const char* message;
+    } cases[] = {
+        {"--compare cmyk",
+            "gamut-viewer: --compare: unknown solid 'cmyk' (srgb, p3-d65, adobe-rgb, rec2020, "
+            "optimal)\n"},
+        {"--compare", "gamut-viewer: --compare needs a solid's key (srgb, p3-d65, adobe-rgb, "
+                      "rec2020, optimal)\n"},
+        {"--compare=", "gamut-viewer: --compare: unknown solid '' (srgb, p3-d65, adobe-rgb, "
+                       "rec2020, optimal)\n"},
+        {"--profil x.icc", "gamut-viewer: unknown option '--profil'\n"},
+    };
+    std::string dir = ::testing::TempDir();
+    std::string trace = dir + "startup_bad_trace.txt", err = dir + "startup_bad_stderr.txt";
+    for (const Case& c : cases) {
+        std::remove(trace.c_str());
+        std::string cmd =
+            "GLD_TRACE=" + trace + " " STARTUP_PROBE " " + c.args + " 2>" + err + " >/dev/null";
+        int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.args;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << c.args;
+        EXPECT_EQ(slurp(err), c.message) << c.args;
+        EXPECT_EQ(slurp(trace).find("glutInit"), std::string::npos) << c.args;
+    }
+}
+
+// A good --compare is taken out of the arguments; freeglut's own options reach glutInit.
+TEST(Startup, CompareOptionOpensTheWindowAsUsual)
+{
+    std::string dir = ::testing::TempDir();
+    std::string trace = dir + "startup_cmp_trace.txt", err = dir + "startup_cmp_stderr.txt";
+    std::string cmd = "GLD_TRACE=" + trace + " " STARTUP_PROBE " --compare optimal 2>" + err;
+    int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(slurp(err), scene::help_text);
+    EXPECT_NE(slurp(trace).find("glutMainLoop"), std::string::npos);
 }
 
 } // namespace

@@ -18,7 +18,8 @@ const char* const names[] = {"glClearColor", "glClear", "glOrtho", "glViewport",
     "glutBitmapCharacter", "glFlush", "glFinish", "glutInitWindowPosition", "glutInitWindowSize",
     "glutInit", "glutInitDisplayMode", "glutCreateWindow", "glutDisplayFunc", "glutReshapeFunc",
     "glutKeyboardFunc", "glutSpecialFunc", "glutIdleFunc", "glutMainLoop", "glutPostRedisplay",
-    "glutMouseFunc", "glutMotionFunc"};
+    "glutMouseFunc", "glutMotionFunc", "glutCreateMenu", "glutAddMenuEntry", "glutAddSubMenu",
+    "glutAttachMenu", "glutMenuStatusFunc"};
 static_assert(sizeof(names) / sizeof(names[0]) == (int)Op::Count_);
 
 void rec(Op op, double a0 = 0, double a1 = 0, double a2 = 0, double a3 = 0, double a4 = 0,
@@ -213,6 +214,34 @@ void glutMotionFunc(void (*f)(int, int))
 {
     gld::rec(Op::MotionFunc, 0, 0, 0, 0, 0, 0, (void*)f);
     st.motion = f;
+}
+int glutCreateMenu(void (*f)(int))
+{
+    gld::rec(Op::CreateMenu, 0, 0, 0, 0, 0, 0, (void*)f);
+    st.menu = f;
+    st.current_menu = ++st.menus;
+    return st.current_menu;
+}
+void glutAddMenuEntry(const char* label, int value)
+{
+    gld::rec(Op::AddMenuEntry, value);
+    st.menu_entries.push_back({st.current_menu, label, value, false});
+}
+void glutAddSubMenu(const char* label, int submenu)
+{
+    gld::rec(Op::AddSubMenu, submenu);
+    st.menu_entries.push_back({st.current_menu, label, submenu, true});
+}
+void glutAttachMenu(int button)
+{
+    gld::rec(Op::AttachMenu, button);
+    st.attached_menu = st.current_menu;
+    st.attached_button = button;
+}
+void glutMenuStatusFunc(void (*f)(int, int, int))
+{
+    gld::rec(Op::MenuStatusFunc, 0, 0, 0, 0, 0, 0, (void*)f);
+    st.menustatus = f;
 }
 void glutMainLoop() { gld::rec(Op::MainLoop); }
 void glutPostRedisplay() { gld::rec(Op::PostRedisplay); }

@@ -38,6 +38,11 @@ enum class Op : std::uint8_t {
     PostRedisplay,
     MouseFunc,
     MotionFunc,
+    CreateMenu,
+    AddMenuEntry,
+    AddSubMenu,
+    AttachMenu,
+    MenuStatusFunc,
     Count_
 };
 
@@ -68,6 +73,14 @@ struct Text {
     Rgb colour;
 };
 
+// One entry of a menu made with glutCreateMenu: a choice with its value, or a submenu's id.
+struct MenuEntry {
+    int menu; // the id glutCreateMenu returned, from 1
+    std::string label;
+    int value;    // the callback's value, or the submenu's id
+    bool submenu; // added with glutAddSubMenu
+};
+
 struct State {
     bool recording = true;   // keep every call in `calls`
     std::vector<Call> calls; // the call stream since the last reset
@@ -86,6 +99,13 @@ struct State {
     void (*idle)() = nullptr;
     void (*mouse)(int, int, int, int) = nullptr;
     void (*motion)(int, int) = nullptr;
+    void (*menu)(int) = nullptr; // the callback of the menus made
+    void (*menustatus)(int, int, int) = nullptr;
+    std::vector<MenuEntry> menu_entries;
+    int menus = 0;            // menus made
+    int current_menu = 0;     // where entries go
+    int attached_menu = 0;    // the menu attached to attached_button, 0 none
+    int attached_button = -1;
     std::string title;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/state.h"
 #include "color/colorspace.h"
+#include "color/solids.h"
 #include "render/project.h"
 #include "render/zbuffer.h"
 #include "zplot.h"
@@ -16,10 +17,13 @@ namespace reference {
 
 namespace {
 
+bool white = false; // every dot white, as a comparison's cage is drawn
+
 void plot(double X, double Y, double Z)
 {
     int r, g, b, ix, iy;
     rgb(X, Y, Z, r, g, b);
+    if (white) r = g = b = 255;
     const View v = current_view();
     proj(v, X, Y, Z, ix, iy);
     zplot(ix, iy, getz(v, X, Y, Z), r, g, b);
@@ -118,18 +122,19 @@ long optsolid()
     const double levels[21] = {5, 15, 30, 45, 60, 75, 90, 105, 120, 135, 150, 165, 180, 195, 210,
         225, 240, 255, 270, 285, 295};
     long points = 0;
-    int last = surface ? 300 : 20;
+    int last = surface && !white ? 300 : 20;
     glPointSize(1.0);
     glBegin(GL_POINTS);
     for (int f = 0; f < 6; f += 2) {
         for (int n = 0; n <= last; n++) {
-            int i = surface ? n : (int)levels[n];
+            int i = surface && !white ? n : (int)levels[n];
             for (int fam = f; fam <= f + 1; fam++) {
                 int px = 0, py = 0;
                 for (int j = 0; j < 801; j++) {
                     double X = xs[fam][i][j], Y = ys[fam][i][j], Z = zs[fam][i][j];
                     int r, g, b, x, y;
                     rgb(X, Y, Z, r, g, b);
+                    if (white) r = g = b = 255;
                     proj(current_view(), X, Y, Z, x, y);
                     double d = Y * ct + (X * sp + Z * cp) * st;
                     zplot(x, y, d, r, g, b);
@@ -144,6 +149,23 @@ long optsolid()
     }
     glEnd();
     return points;
+}
+
+long cage(int n)
+{
+    white = true;
+    long samples;
+    if (solid(n).kind == SolidKind::optimal) {
+        samples = optsolid();
+    } else {
+        const Matrices shown = {
+            xr, xg, xb, yr, yg, yb, zr, zg, zb, rx, ry, rz, gx, gy, gz, bx, by, bz};
+        loadmatrices(solid(n).matrices);
+        samples = rgbsolid(10, 0.1);
+        loadmatrices(shown);
+    }
+    white = false;
+    return samples;
 }
 
 } // namespace reference

@@ -8,5 +8,8 @@ namespace reference {
 long rgbsolid(int ngrid, double dgrid);
 // Returns the number of curve points computed (midpoints not counted).
 long optsolid();
+// The wireframe of solid n (a cube of ngrid 10, or the optimal solid's wireframe curves), every
+// dot white: a comparison's cage. Returns the samples computed.
+long cage(int n);
 
 } // namespace reference

@@ -135,22 +135,35 @@ TEST(Drag, PressAndReleaseOtherButtonsTheWheelAndBareMotionDrawNothing)
     v->button(left_button, true);
     v->button(left_button, false);
     expect_no_frame(*v, 2, "a press and release of the left button without motion");
-    for (unsigned b : {middle_button, right_button}) {
-        v->button(b, true);
-        for (int i = 1; i <= 20; i++) v->point(440 + 3 * i, 260 - 2 * i);
-        v->button(b, false);
-        v->point(440, 260);
-    }
+    v->button(middle_button, true);
+    for (int i = 1; i <= 20; i++) v->point(440 + 3 * i, 260 - 2 * i);
+    v->button(middle_button, false);
+    v->point(440, 260);
     for (unsigned b : {wheel_up, wheel_down, wheel_up}) {
         v->button(b, true);
         v->button(b, false);
     }
-    expect_no_frame(*v, 2, "drags with the middle and right buttons and the wheel");
+    expect_no_frame(*v, 2, "a drag with the middle button and the wheel");
+    // The right button opens the menu, and a drag away from its entries leaves it open (freeglut
+    // draws it, with flushes of its own). A click away from it closes it unused, and one frame
+    // repairs what it covered: the view is unchanged.
+    v->button(right_button, true);
+    for (int i = 1; i <= 20; i++) v->point(440 + 3 * i, 260 - 2 * i);
+    v->button(right_button, false);
+    xh::settle();
+    ASSERT_EQ(xh::shown_menus().size(), 1u) << "the right button opened no menu";
+    v->point(100, 500);
+    v->button(left_button, true);
+    v->button(left_button, false);
+    expect_shows(*v, Look{1, 0, 55, 45});
+    EXPECT_TRUE(xh::shown_menus().empty());
+    const long n = v->flushes();
+    expect_no_frame(*v, n, "the menu's repair frame");
     // Still turned by the left button, from where it is pressed now.
     drag(*v, {{440, 260}, {442, 257}}, 0);
-    EXPECT_EQ(v->wait_flushes(3), 3);
+    EXPECT_EQ(v->wait_flushes(n + 1), n + 1);
     expect_shows(*v, Look{1, 0, 56, 44});
-    expect_no_frame(*v, 3, "one drag");
+    expect_no_frame(*v, n + 1, "one drag");
 }
 
 } // namespace

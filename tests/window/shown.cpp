@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace shown {
@@ -32,9 +33,11 @@ const Expected& expected(const Look& l)
     scene::solid();
     model = l.model;
     surface = l.surface;
+    cmp = l.cmp;
     scene::view(l.theta, l.phi);
     gld::st.recording = false;
     scene::frame();
+    cmp = 0;
     Expected e;
     e.canvas.assign(&gld::st.canvas[0][0], &gld::st.canvas[0][0] + gld::W * gld::H);
     e.texts = gld::st.texts;
@@ -107,6 +110,7 @@ std::string str(const Look& l)
     char b[64];
     std::snprintf(b, sizeof b, "model%d_%s_theta%d_phi%d", l.model, l.surface ? "surface" : "wire",
         l.theta, l.phi);
+    if (l.cmp) std::snprintf(b + std::strlen(b), sizeof b - std::strlen(b), "_cmp%d", l.cmp);
     return b;
 }
 
@@ -139,9 +143,10 @@ void expect_shows(const Viewer& v, const Look& l, int timeout_ms, int w, int h)
     ADD_FAILURE() << str(l) << ": " << diff << " (pictures in " << stem << "_*.ppm)";
 }
 
-std::unique_ptr<Viewer> launch(const std::vector<std::string>& env)
+std::unique_ptr<Viewer> launch(
+    const std::vector<std::string>& env, const std::vector<std::string>& args)
 {
-    auto v = std::make_unique<Viewer>(env);
+    auto v = std::make_unique<Viewer>(env, true, args);
     EXPECT_TRUE(v->find_window())
         << "no viewable window titled \"Gamuts in the XYZ space\"; stderr: " << v->err();
     EXPECT_EQ(v->wait_flushes(2), 2) << "the first frame flushes twice";

@@ -152,7 +152,8 @@ Key key(char c)
     throw std::invalid_argument("no key for this character");
 }
 
-Viewer::Viewer(const std::vector<std::string>& env, bool with_display)
+Viewer::Viewer(
+    const std::vector<std::string>& env, bool with_display, const std::vector<std::string>& args)
 {
     char tmpl[] = "/tmp/window_tests_frames_XXXXXX";
     int cfd = mkstemp(tmpl);
@@ -192,8 +193,11 @@ Viewer::Viewer(const std::vector<std::string>& env, bool with_display)
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_adddup2(&fa, fds[1], 2);
     posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-    const char* argv[] = {VIEWER_PATH, nullptr};
-    int rc = posix_spawn(&pid_, VIEWER_PATH, &fa, nullptr, const_cast<char**>(argv), envp.data());
+    std::vector<std::string> words = args;
+    std::vector<char*> argv = {const_cast<char*>(VIEWER_PATH)};
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    int rc = posix_spawn(&pid_, VIEWER_PATH, &fa, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&fa);
     close(fds[1]);
     if (rc != 0) {
@@ -348,6 +352,41 @@ void Viewer::button(unsigned b, bool down) const
 {
     XTestFakeButtonEvent(dpy(), b, down, CurrentTime);
     XSync(dpy(), False);
+}
+
+void Viewer::point_screen(int x, int y) const
+{
+    XTestFakeMotionEvent(dpy(), -1, x, y, CurrentTime);
+    XSync(dpy(), False);
+}
+
+void Viewer::click_screen(int x, int y, unsigned b) const
+{
+    Display* d = dpy();
+    XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(d, b, True, CurrentTime);
+    XTestFakeButtonEvent(d, b, False, CurrentTime);
+    XSync(d, False);
+}
+
+std::vector<Menu> shown_menus()
+{
+    Display* d = dpy();
+    std::vector<Menu> out;
+    Window root, parent, *children = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n)) return out;
+    for (unsigned i = 0; i < n; i++) {
+        XWindowAttributes a;
+        char* name = nullptr;
+        if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
+        if (XFetchName(d, children[i], &name) && name) {
+            if (std::string(name) == "freeglut menu") out.push_back({a.x, a.y, a.width, a.height});
+            XFree(name);
+        }
+    }
+    if (children) XFree(children);
+    return out;
 }
 
 } // namespace xh

@@ -37,8 +37,10 @@ Key key(char c); // '1', 'q', 'Q', 'S', ... as typed
 
 class Viewer {
 public:
-    // Starts the viewer with the given environment changes ("NAME=value", or "NAME" to unset).
-    explicit Viewer(const std::vector<std::string>& env = {}, bool with_display = true);
+    // Starts the viewer with the given environment changes ("NAME=value", or "NAME" to unset)
+    // and command-line arguments.
+    explicit Viewer(const std::vector<std::string>& env = {}, bool with_display = true,
+        const std::vector<std::string>& args = {});
     ~Viewer();
     Viewer(const Viewer&) = delete;
     Viewer& operator=(const Viewer&) = delete;
@@ -67,6 +69,10 @@ public:
     // an X button (1 left, 2 middle, 3 right, 4 and 5 the wheel) pressed or released where it is.
     void point(int x, int y) const;
     void button(unsigned b, bool down) const;
+    // The pointer moved to a point of the screen (root window coordinates), and a press and
+    // release of button b there.
+    void point_screen(int x, int y) const;
+    void click_screen(int x, int y, unsigned b = 1) const;
 
 private:
     pid_t pid_ = -1;
@@ -77,6 +83,18 @@ private:
     std::string err_;
     void drain();
 };
+
+// A menu window of freeglut's that is shown, on the screen: its entries are rows of equal
+// height from top to bottom.
+struct Menu {
+    int x, y, w, h;
+    // The middle of entry i of n, in screen coordinates.
+    int entry_x() const { return x + w / 2; }
+    int entry_y(int i, int n) const { return y + h * (2 * i + 1) / (2 * n); }
+};
+// The viewable menu windows, in stacking order from the bottom: a submenu opened from a menu
+// comes after it.
+std::vector<Menu> shown_menus();
 
 // Lets the X server settle: XSync, then a pause long enough for the viewer to react to events.
 void settle(int ms = 300);
