@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "info/svg.h"
 
@@ -26,9 +27,9 @@ Box label_box(Xy at, std::string_view text, std::string_view anchor, double per_
     return {x0, at.y - 10, x0 + width, at.y + 3};
 }
 
-class Diagram {
+class Drawing {
 public:
-    explicit Diagram(const ChromaticityPicture& p)
+    explicit Drawing(const ChromaticityPicture& p)
         : p_(p)
         , f_(chromaticity_frame(p.diagram))
         , plot_{f_.left, f_.top, f_.left + f_.scale * f_.xmax, f_.top + f_.scale * f_.ymax}
@@ -37,7 +38,8 @@ public:
 
     std::string draw()
     {
-        const int width = static_cast<int>(plot_.x1 + 40);
+        const int width =
+            static_cast<int>(std::max(plot_.x1, legend_column(p_.references.size())) + 40);
         const double legend_top = plot_.y1 + 64;
         const int height = static_cast<int>(legend_top + 40 + 20 * p_.regions.size() + 12);
         std::string s = svg::begin(width, height);
@@ -164,9 +166,11 @@ private:
     std::string label(const ChromaticityEntry& r)
     {
         const std::vector<Xy> p = pixels(r.corners);
-        const std::string style = " font-size=\"12\" font-weight=\"bold\" stroke=\"#ffffff\" "
-                                  "stroke-width=\"3\" paint-order=\"stroke\" fill=\"";
         if (p.size() < 3) return {};
+        // A white rim keeps the name readable over the lines it crosses.
+        const std::string style = "font-size=\"12\" font-weight=\"bold\" stroke=\"#ffffff\" "
+                                  "stroke-width=\"3\" paint-order=\"stroke\" fill=\"" +
+            (r.filled ? std::string("#555555") : r.colour) + "\"";
         if (r.filled) {
             std::size_t longest = 0;
             auto length = [&](std::size_t k) {
@@ -183,11 +187,11 @@ private:
             for (Xy c : p) centre = {centre.x + c.x / p.size(), centre.y + c.y / p.size()};
             const double side = (centre.x - a.x) * -uy + (centre.y - a.y) * ux > 0 ? 1 : -1;
             const Xy mid = {(a.x + b.x) / 2 - side * 9 * uy, (a.y + b.y) / 2 + side * 9 * ux};
-            const double degrees = std::atan2(uy, ux) * 180 / 3.141592653589793;
+            const double degrees = std::atan2(uy, ux) * 180 / std::numbers::pi;
             return "<text x=\"" + svg::number(mid.x) + "\" y=\"" + svg::number(mid.y) +
                 "\" text-anchor=\"middle\" dominant-baseline=\"middle\" transform=\"rotate(" +
-                svg::number(degrees) + " " + svg::number(mid.x) + " " + svg::number(mid.y) + ")\"" +
-                style + "#555555\">" + svg::escape(r.name) + "</text>\n";
+                svg::number(degrees) + " " + svg::number(mid.x) + " " + svg::number(mid.y) +
+                ")\" " + style + ">" + svg::escape(r.name) + "</text>\n";
         }
         std::vector<Xy> corners = p;
         std::sort(corners.begin(), corners.end(), [](Xy a, Xy b) { return a.y < b.y; });
@@ -215,17 +219,23 @@ private:
             }
         }
         taken_.push_back(label_box(at, r.name, anchor, 8));
-        return svg::text(at, r.name, anchor, style.substr(1) + r.colour + "\"");
+        return svg::text(at, r.name, anchor, style);
+    }
+
+    // The right end of the legend's column c: 0 the areas, 1 on the references' coverages.
+    double legend_column(std::size_t c) const
+    {
+        return plot_.x0 + 260 + 140 * static_cast<double>(c);
     }
 
     std::string legend(double top) const
     {
-        const double name_x = plot_.x0 + 22, area_x = plot_.x0 + 260, column = 140;
+        const double name_x = plot_.x0 + 22, area_x = legend_column(0);
         std::string s;
         const char* head = "font-size=\"12\" fill=\"#444444\"";
         s += svg::text({area_x, top + 14}, "area", "end", head);
         for (std::size_t c = 0; c < p_.references.size(); c++) {
-            const double x = area_x + column * static_cast<double>(c + 1);
+            const double x = legend_column(c + 1);
             s += svg::text({x, top}, "covers", "end", head);
             s += svg::text({x, top + 14}, p_.references[c], "end", head);
         }
@@ -242,8 +252,8 @@ private:
             s += svg::text({name_x, y}, r.name, "start", "font-size=\"13\"");
             s += svg::text({area_x, y}, svg::fixed(r.area, 4), "end", "font-size=\"13\"");
             for (std::size_t c = 0; c < r.covers.size() && c < p_.references.size(); c++)
-                s += svg::text({area_x + column * static_cast<double>(c + 1), y},
-                    svg::fixed(100 * r.covers[c], 2) + " %", "end", "font-size=\"13\"");
+                s += svg::text({legend_column(c + 1), y}, svg::fixed(100 * r.covers[c], 2) + " %",
+                    "end", "font-size=\"13\"");
         }
         return s;
     }
@@ -262,6 +272,6 @@ ChromaticityFrame chromaticity_frame(measure::Diagram d)
     return {80, 64, 800, 0.7, 0.65};
 }
 
-std::string chromaticity_svg(const ChromaticityPicture& picture) { return Diagram(picture).draw(); }
+std::string chromaticity_svg(const ChromaticityPicture& picture) { return Drawing(picture).draw(); }
 
 } // namespace info
