@@ -83,7 +83,8 @@ inline std::string_view corner_name(Corner c)
 }
 
 // A closed surface: every edge in exactly two triangles, triangles counter-clockwise seen from
-// outside, a display colour per vertex as the viewer draws that point.
+// outside, a display colour per vertex as the viewer draws that point. No two vertices lie within
+// 2.5e-7 in every coordinate, so that a file's floats or 1e-7 decimals keep every one apart.
 struct Mesh {
     std::vector<Point> vertex;
     std::vector<std::array<std::uint8_t, 3>> colour;

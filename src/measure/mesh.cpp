@@ -1,3 +1,6 @@
+#include <cmath>
+#include <vector>
+
 #include "color/colorspace.h"
 #include "color/solids.h"
 #include "measure/ymesh.h"
@@ -44,13 +47,64 @@ Mesh boxmesh(int model)
     return m;
 }
 
+// Neighbouring points of a section closer than this in every coordinate are merged: the two
+// families put some points within 1e-8 of each other, which a file's floats (spaced 1.2e-7 below
+// 2) or seven decimals would make one position, and the triangles between them of zero area.
+// Points this far apart in some coordinate stay apart after either rounding.
+constexpr double weld = 2.5e-7;
+
+bool close(Point p, Point q)
+{
+    return std::fabs(p.x - q.x) < weld && std::fabs(p.y - q.y) < weld &&
+        std::fabs(p.z - q.z) < weld;
+}
+
+// Each vertex of the stitched sections, or the earlier vertex of its section it is merged into.
+// Merging a point into its kept predecessor collapses the edge between them: the two triangles on
+// it vanish and the surface stays closed and oriented, since the strips' triangles join the two
+// only through those.
+std::vector<int> welds()
+{
+    std::vector<int> into(ymeshvertices);
+    for (int v = 0; v < ymeshvertices; v++) into[v] = v;
+    std::vector<int> kept;
+    for (int i = 0; i < nlevel; i++) {
+        const int first = 2 + i * ringpoints;
+        kept.assign(1, first);
+        for (int v = first + 1; v < first + ringpoints; v++) {
+            if (close(ymeshvertex(v), ymeshvertex(kept.back())))
+                into[v] = kept.back();
+            else
+                kept.push_back(v);
+        }
+        // The section is a closed curve: its last points may close up on its first.
+        while (kept.size() > 1 && close(ymeshvertex(kept.back()), ymeshvertex(first))) {
+            for (int v = kept.back(); v < first + ringpoints; v++)
+                if (into[v] == kept.back()) into[v] = first;
+            kept.pop_back();
+        }
+    }
+    return into;
+}
+
 Mesh optimalmesh(int model)
 {
+    const std::vector<int> into = welds();
+    std::vector<int> index(ymeshvertices, -1);
     Mesh m;
     m.vertex.reserve(ymeshvertices);
-    for (int v = 0; v < ymeshvertices; v++) m.vertex.push_back(ymeshvertex(v));
-    m.triangle.reserve(2 * ymeshvertices);
-    forymesh([&](int a, int b, int c) { m.triangle.push_back({a, b, c}); });
+    for (int v = 0; v < ymeshvertices; v++) {
+        if (into[v] != v) continue;
+        index[v] = static_cast<int>(m.vertex.size());
+        m.vertex.push_back(ymeshvertex(v));
+    }
+    m.triangle.reserve(2 * m.vertex.size());
+    forymesh([&](int a, int b, int c) {
+        a = into[a];
+        b = into[b];
+        c = into[c];
+        if (a != b && b != c && c != a) m.triangle.push_back({index[a], index[b], index[c]});
+    });
     paint(m, model);
     return m;
 }

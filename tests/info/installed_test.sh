@@ -2,7 +2,8 @@
 # cmake --install into a temporary prefix, then the installed gamut-info end to end: the table in
 # its three formats (JSON read by Python's json module), inside for arguments and standard
 # input, and a mesh of every format and of the optimal solid, checked for closure (each edge in two triangles, once in
-# each direction) and for its volume against the table's.
+# each direction), for no repeated vertex position and no triangle of zero area, and for its volume
+# against the table's.
 set -euo pipefail
 build="$1"
 tmp="$(mktemp -d)"
@@ -103,10 +104,22 @@ def closed_volume(path, verts, faces):
         volume += ax * (by * cz - bz * cy) - ay * (bx * cz - bz * cx) + az * (bx * cy - by * cx)
     return volume / 6
 
+# As written: no two vertices at one position, no triangle of zero area (a mesh client would weld
+# the one and read the other as lines).
+def no_repeats_nor_flat_triangles(path, verts, faces):
+    check(len(set(verts)) == len(verts), f"{path}: {len(verts) - len(set(verts))} repeated vertex positions")
+    flat = 0
+    for a, b, c in faces:
+        (ax, ay, az), (bx, by, bz), (cx, cy, cz) = verts[a], verts[b], verts[c]
+        ux, uy, uz, wx, wy, wz = bx - ax, by - ay, bz - az, cx - ax, cy - ay, cz - az
+        flat += uy * wz - uz * wy == 0 and uz * wx - ux * wz == 0 and ux * wy - uy * wx == 0
+    check(flat == 0, f"{path}: {flat} triangles of zero area")
+
 for name, key in [("srgb.ply", "srgb"), ("p3.ply", "p3-d65"), ("rec2020.obj", "rec2020"),
                   ("optimal.ply", "optimal")]:
     path = f"{tmp}/{name}"
     verts, faces = read_obj(path) if name.endswith(".obj") else read_ply(path)
+    no_repeats_nor_flat_triangles(name, verts, faces)
     v = closed_volume(name, verts, faces)
     # Positive: the triangles face outward. Within 1e-4 of the table: the coordinates are floats.
     check(abs(v / solids[key]["volume"] - 1) < 1e-4, f"{name}: volume {v}, table {solids[key]['volume']}")

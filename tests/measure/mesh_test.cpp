@@ -79,6 +79,35 @@ TEST_P(Meshes, FacesOutwardAndEnclosesTheVolume)
     EXPECT_NEAR(six / 6 / measure::volume(model), 1, model == 5 ? measure::volume_bound : 1e-12);
 }
 
+// What a file holds: floats (binary PLY) or decimals to 1e-7 (text PLY, OBJ). Rounded either way,
+// no two vertices share a position and no triangle has zero area; a mesh client would otherwise
+// weld the vertices and read the flat triangles as lines.
+TEST_P(Meshes, VerticesStayApartAndTrianglesKeepAreaAsFilesRoundThem)
+{
+    const Mesh m = measure::mesh(GetParam());
+    using Rounded = std::array<double, 3>;
+    const auto as_float = [](Point p) -> Rounded { return {float(p.x), float(p.y), float(p.z)}; };
+    // Integers of 1e-7: the cross product below is exact in doubles up to coordinates of 2.
+    const auto as_decimals = [](Point p) -> Rounded {
+        return {std::round(p.x * 1e7), std::round(p.y * 1e7), std::round(p.z * 1e7)};
+    };
+    for (const auto& round : {+as_float, +as_decimals}) {
+        std::vector<Rounded> v;
+        for (const Point& p : m.vertex) v.push_back(round(p));
+        std::vector<Rounded> sorted = v;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted.end() - std::unique(sorted.begin(), sorted.end()), 0) << "repeated";
+        int flat = 0;
+        for (const auto& t : m.triangle) {
+            const Rounded &a = v[t[0]], &b = v[t[1]], &c = v[t[2]];
+            const Point n = cross(
+                {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, {c[0] - a[0], c[1] - a[1], c[2] - a[2]});
+            if (n.x == 0 && n.y == 0 && n.z == 0) flat++;
+        }
+        EXPECT_EQ(flat, 0);
+    }
+}
+
 // The display colour of each vertex is the viewer's colour of that point.
 TEST_P(Meshes, VertexColoursAreTheViewersColours)
 {
