@@ -24,8 +24,9 @@ ensure_packages() {
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# What building the viewer needs, and the software rasteriser that draws into any X display.
-BUILD_PACKAGES=(cmake ninja-build g++ freeglut3-dev libgl1-mesa-dri)
+# What building the viewer needs, Little-CMS for the profiles users bring, and the software
+# rasteriser that draws into any X display.
+BUILD_PACKAGES=(cmake ninja-build g++ freeglut3-dev liblcms2-dev libgl1-mesa-dri)
 
 # What the tests need besides: GoogleTest; Xvfb and XTest for the real-window tests and the
 # screenshot tools; libpng for those tools; the sanitizer run-times; dpkg-shlibdeps and file,
