@@ -52,6 +52,10 @@ void ProfileTransform::apply(const double* rgb, double* xyz, std::size_t count) 
     }
 }
 
+// Far beyond any colour a profile can mean (its white has Y = 1; the 16-bit encodings reach 2 in
+// XYZ, and about 2.5 from Lab), and small enough that volumes of such colours keep their digits.
+static bool within_reach(double v) { return std::abs(v) <= 16; }
+
 std::string sample_surface(const ProfileTransform& transform, int n, Surface& surface)
 {
     surface = cube_surface(n);
@@ -61,11 +65,16 @@ std::string sample_surface(const ProfileTransform& transform, int n, Surface& su
     transform.apply(&surface.vertex[0].x, &image[0].x, image.size());
     for (std::size_t i = 0; i < image.size(); i++) {
         const Xyz& p = image[i];
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+        const char* fault = nullptr;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+            fault = "a colour that is not a finite number";
+        else if (!within_reach(p.x) || !within_reach(p.y) || !within_reach(p.z))
+            fault = "a colour far outside the connection space (X, Y or Z beyond 16)";
+        if (fault) {
             const Xyz& rgb = surface.vertex[i];
             char where[96];
-            std::snprintf(where, sizeof where, "RGB (%.4g, %.4g, %.4g)", rgb.x, rgb.y, rgb.z);
-            return std::string("it gives a colour that is not a finite number, at ") + where;
+            std::snprintf(where, sizeof where, ", at RGB (%.4g, %.4g, %.4g)", rgb.x, rgb.y, rgb.z);
+            return std::string("it gives ") + fault + where;
         }
     }
     surface.vertex = std::move(image);
@@ -92,8 +101,11 @@ std::uint32_t big_endian(const unsigned char* p)
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
 }
 
+// The signatures come as enumerations from Little-CMS but hold any four bytes of the file: they
+// are looked at as numbers only, never as an enumeration's value.
+
 // What is wrong with the class of profile, "" for the four that describe a device's colours.
-std::string wrong_class(cmsProfileClassSignature c)
+std::string wrong_class(std::uint32_t c)
 {
     const char* what;
     switch (c) {
@@ -110,7 +122,7 @@ std::string wrong_class(cmsProfileClassSignature c)
         "; only display, input, output and colour space profiles can be shown";
 }
 
-std::string wrong_space(cmsColorSpaceSignature s)
+std::string wrong_space(std::uint32_t s)
 {
     std::string what;
     switch (s) {
@@ -180,10 +192,11 @@ bool colorant_matrix(cmsHPROFILE profile, const ProfileTransform& transform, dou
 // Builds a ProfileTransform, which only a friend can.
 class ProfileReader {
 public:
-    static std::string read(const unsigned char* data, std::size_t size, Profile& out);
+    static std::string read(const unsigned char* data, std::size_t size, int cells, Profile& out);
 };
 
-std::string ProfileReader::read(const unsigned char* data, std::size_t size, Profile& out)
+std::string ProfileReader::read(
+    const unsigned char* data, std::size_t size, int cells, Profile& out)
 {
     if (size < 128 || std::memcmp(data + 36, "acsp", 4) != 0) return "not an ICC profile";
     const std::uint32_t declared = big_endian(data);
@@ -224,7 +237,7 @@ std::string ProfileReader::read(const unsigned char* data, std::size_t size, Pro
 
     if (auto why = wrong_class(cmsGetDeviceClass(profile)); !why.empty()) return why;
     if (auto why = wrong_space(cmsGetColorSpace(profile)); !why.empty()) return why;
-    const cmsColorSpaceSignature pcs = cmsGetPCS(profile);
+    const std::uint32_t pcs = cmsGetPCS(profile);
     if (pcs != cmsSigXYZData && pcs != cmsSigLabData)
         return "a corrupt profile: its connection space is '" + signature_text(pcs) +
             "', not XYZ or Lab";
@@ -252,6 +265,11 @@ std::string ProfileReader::read(const unsigned char* data, std::size_t size, Pro
     result.version = cmsGetProfileVersion(profile);
     if (!table && colorant_matrix(profile, *transform, result.matrix)) {
         result.kind = ProfileKind::matrix;
+        for (auto& row : result.matrix)
+            for (double v : row)
+                if (!within_reach(v))
+                    return "its colorants lie far outside the connection space (X, Y or Z beyond "
+                           "16)";
         // Nor may it be too small to be seen: its volume is as good as none.
         if (singular(result.matrix) || !(std::abs(determinant(result.matrix)) > 1e-9))
             return "its colorant matrix is singular";
@@ -259,8 +277,7 @@ std::string ProfileReader::read(const unsigned char* data, std::size_t size, Pro
         result.kind = ProfileKind::sampled;
         for (auto& row : result.matrix)
             for (double& v : row) v = std::nan("");
-        if (auto why = sample_surface(*transform, surface_cells, result.surface); !why.empty())
-            return why;
+        if (auto why = sample_surface(*transform, cells, result.surface); !why.empty()) return why;
     }
     // A complaint about a tag that the transform did not need (a broken description) is no fault.
     result.transform = std::move(transform);
@@ -269,9 +286,9 @@ std::string ProfileReader::read(const unsigned char* data, std::size_t size, Pro
 }
 
 std::string read_profile(
-    const void* data, std::size_t size, std::string_view name, Profile& profile)
+    const void* data, std::size_t size, std::string_view name, Profile& profile, int cells)
 {
-    auto why = ProfileReader::read(static_cast<const unsigned char*>(data), size, profile);
+    auto why = ProfileReader::read(static_cast<const unsigned char*>(data), size, cells, profile);
     return why.empty() ? why : std::string(name) + ": " + why;
 }
 

@@ -54,22 +54,25 @@ struct Profile {
     double matrix[3][3];
     // The transform, kept for sampling. Both kinds.
     std::shared_ptr<const ProfileTransform> transform;
-    // For the sampled kind: the image of cube_surface(surface_cells), outward, in PCS XYZ.
+    // For the sampled kind: the image of cube_surface(surface_cells, or the cells asked for),
+    // outward, in PCS XYZ.
     Surface surface;
 };
 
 // Reads the profile in the file at path. Returns "" or one line naming the file and what is
 // wrong, Little-CMS's own complaint included: unreadable, not a profile, truncated or corrupt,
-// not RGB, of a class that has no colours of its own, a table that gives no number or a solid of
-// no volume, a singular matrix.
+// not RGB, of a class that has no colours of its own, a table that gives no number (or an XYZ
+// beyond 16) or a solid of no volume, colorants beyond 16 or a singular matrix.
 std::string read_profile(const std::string& path, Profile& profile);
 
-// The same for the bytes of a profile; name stands for it in the message.
-std::string read_profile(
-    const void* data, std::size_t size, std::string_view name, Profile& profile);
+// The same for the bytes of a profile; name stands for it in the message. A table-based
+// profile's surface is sampled with cells per face edge.
+std::string read_profile(const void* data, std::size_t size, std::string_view name,
+    Profile& profile, int cells = surface_cells);
 
 // The image of cube_surface(n) through transform, outward. Returns "" or what is wrong (without
-// a name): a colour that is not a finite number, a solid of no volume.
+// a name): a colour that is not a finite number or lies beyond 16 in X, Y or Z, a solid of no
+// volume.
 std::string sample_surface(const ProfileTransform& transform, int n, Surface& surface);
 
 } // namespace extra

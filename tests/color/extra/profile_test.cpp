@@ -336,7 +336,11 @@ TEST(BadProfile, OneLineNamesTheInputAndTheFault)
             "shown"},
         {testprofiles::table_overflowing(),
             "it gives a colour that is not a finite number, at RGB ("},
+        {testprofiles::table_far_outside(),
+            "it gives a colour far outside the connection space (X, Y or Z beyond 16), at RGB ("},
         {testprofiles::table_black(), "its solid has no volume"},
+        {testprofiles::matrix_far_outside(),
+            "its colorants lie far outside the connection space (X, Y or Z beyond 16)"},
         {testprofiles::matrix_singular(), "its colorant matrix is singular"},
     };
     for (const auto& c : cases) {

@@ -170,6 +170,14 @@ Bytes matrix_singular()
     return save(profile);
 }
 
+Bytes matrix_far_outside()
+{
+    cmsHPROFILE profile = rgb_profile(srgb_xy, 2.2);
+    const cmsCIEXYZ red = {100, 50, 3};
+    check(cmsWriteTag(profile, cmsSigRedColorantTag, &red), "write a colorant");
+    return save(profile);
+}
+
 Bytes table_linear(const double m[3][3]) { return table_profile(m, 1.0, "Linear table"); }
 Bytes table_squared(const double m[3][3]) { return table_profile(m, 2.0, "Squared table"); }
 
@@ -209,6 +217,18 @@ Bytes table_overflowing()
     cmsPipelineInsertStage(lut, cmsAT_END, cmsStageAllocMatrix(nullptr, 3, 3, huge, nullptr));
     cmsPipelineInsertStage(lut, cmsAT_END, cmsStageAllocMatrix(nullptr, 3, 3, huge, nullptr));
     cmsPipelineInsertStage(lut, cmsAT_END, cmsStageAllocMatrix(nullptr, 3, 3, cancel, nullptr));
+    check(cmsWriteTag(profile, cmsSigDToB1Tag, lut), "write a float table");
+    cmsPipelineFree(lut);
+    return save(profile);
+}
+
+Bytes table_far_outside()
+{
+    cmsHPROFILE profile =
+        placeholder(4.3, cmsSigColorSpaceClass, cmsSigRgbData, cmsSigXYZData, "Far outside");
+    const double hundred[9] = {100, 0, 0, 0, 100, 0, 0, 0, 100};
+    cmsPipeline* lut = cmsPipelineAlloc(nullptr, 3, 3);
+    cmsPipelineInsertStage(lut, cmsAT_END, cmsStageAllocMatrix(nullptr, 3, 3, hundred, nullptr));
     check(cmsWriteTag(profile, cmsSigDToB1Tag, lut), "write a float table");
     cmsPipelineFree(lut);
     return save(profile);

@@ -34,6 +34,8 @@ Bytes table_squared(const double m[3][3]);
 Bytes table_lab();
 // A floating-point table (D2B1) whose colours overflow to infinity and to NaN.
 Bytes table_overflowing();
+// A floating-point table whose colours reach 100 times the white.
+Bytes table_far_outside();
 // A table whose every colour is black.
 Bytes table_black();
 
@@ -42,6 +44,8 @@ Bytes table_black();
 Bytes matrix_half_curves();
 // sRGB's profile with the green colorant equal to the red: a singular matrix.
 Bytes matrix_singular();
+// sRGB's profile with a red colorant of X = 100.
+Bytes matrix_far_outside();
 
 // An XYZ matrix whose entries and column sums are multiples of 2^-15: Adobe RGB's colorants in
 // PCS XYZ, rounded.
