@@ -31,6 +31,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ freeglut3-dev liblcms2-dev libgl1-mesa-dri
 # What the tests need besides: GoogleTest; Xvfb and XTest for the real-window tests and the
 # screenshot tools; libpng for those tools; the sanitizer run-times; dpkg-shlibdeps and file,
 # with which CPack writes the Debian package's dependencies; python3, which reads gamut-info's
-# JSON and meshes in its end-to-end test.
+# JSON and meshes in its end-to-end test; clang and its run-times (libFuzzer among them) for
+# the fuzz targets.
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libx11-dev libxtst-dev libpng-dev libasan8 libubsan1
-    dpkg-dev file python3)
+    dpkg-dev file python3 clang libclang-rt-14-dev)

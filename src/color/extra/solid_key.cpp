@@ -47,8 +47,15 @@ std::string key_from_file_name(std::string_view path, const std::vector<std::str
 
 std::string check_new_key(std::string_view key, const std::vector<std::string>& taken)
 {
-    if (!well_formed_key(key))
-        return "'" + std::string(key) + "' is not a key: keys are made of a-z, 0-9 and '-'";
+    if (!well_formed_key(key)) {
+        // Built up by appending: GCC 12 warns falsely (-Wrestrict) at -O3 on a one-character
+        // literal concatenated to a string.
+        std::string line;
+        line.push_back('\'');
+        line.append(key);
+        line += "' is not a key: keys are made of a-z, 0-9 and '-'";
+        return line;
+    }
     if (is_taken(key, taken)) return "the key '" + std::string(key) + "' is taken already";
     return "";
 }
