@@ -12,10 +12,13 @@
 
 namespace extra {
 
-// Cells per face edge of the surface sampled for a table-based profile. Its volume lies within
-// 1e-3 relative of the solid's, and its surface within 1e-3 of the solid's everywhere, for
-// tables whose colours bend no more sharply than a Lab table's near black; a multiple of the
-// steps of the usual grids (2, 3, 5, 9, 17, 33 points), whose tetrahedral folds it then follows.
+// Cells per face edge of the surface sampled for a table-based profile. The chords of a curved
+// table fall short by the square of the cell: a Lab table of 17^3 points (colours bent by Lab's
+// cube root near black) comes out 3.3e-5 short in volume, its triangles' centres at most 1.4e-4
+// from the colours of their RGB centres (8e-5 of that from its 16 bits at any fineness); 32
+// cells would give 1.3e-4 and 4.3e-4, still inside 1e-3. 64 is also a multiple of the steps of
+// the usual grids (2, 3, 5, 9, 17, 33 points), whose tetrahedral folds the squares' diagonals
+// then follow exactly.
 constexpr int surface_cells = 64;
 
 // Little-CMS's transform of one profile from RGB in [0, 1]^3 to PCS XYZ (D50), with the context

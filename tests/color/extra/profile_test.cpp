@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -193,7 +194,38 @@ TEST(TableProfile, ALinearTableGivesTheCubeUnderItsMatrix)
     EXPECT_EQ(linear.description, "Linear table");
     expect_vertices(linear, sixteen_bits,
         [](const Xyz& rgb) { return times(testprofiles::table_matrix, rgb); });
+    // Measured: 1.9e-9 relative: flat faces, the 16-bit rounding of their points averaging out.
     EXPECT_NEAR(signed_volume(linear.surface) / determinant(testprofiles::table_matrix), 1, 1e-5);
+}
+
+TEST(TableProfile, TheSamplingFollowsTheFoldsOfTetrahedralInterpolation)
+{
+    // The linear table's corners, white pulled in towards black and the red corner pushed out:
+    // six flat tetrahedra around the diagonal from black to white, folded along the faces'
+    // diagonals, which the sampled squares are cut along.
+    double corner[8][3];
+    for (int i = 0; i < 8; i++)
+        for (int r = 0; r < 3; r++) {
+            const auto& m = testprofiles::table_matrix;
+            corner[i][r] = (i & 4 ? m[r][0] : 0) + (i & 2 ? m[r][1] : 0) + (i & 1 ? m[r][2] : 0);
+        }
+    for (int r = 0; r < 3; r++) {
+        // Rounded to the table's 16 bits.
+        corner[7][r] = std::round(corner[7][r] * 0.75 * 32768) / 32768;
+        corner[4][r] = std::round(corner[4][r] * 1.25 * 32768) / 32768;
+    }
+    const Profile folded = read(testprofiles::table_corners(corner));
+    // Each tetrahedron: black, one primary, the secondary of it and another, white.
+    const int path[6][2] = {{4, 6}, {4, 5}, {2, 6}, {2, 3}, {1, 5}, {1, 3}};
+    double volume = 0;
+    for (const auto& p : path) {
+        double m[3][3];
+        for (int r = 0; r < 3; r++)
+            m[r][0] = corner[p[0]][r], m[r][1] = corner[p[1]][r], m[r][2] = corner[7][r];
+        volume += std::abs(determinant(m)) / 6;
+    }
+    // Measured: 7.8e-8 relative; squares cut along the other diagonal give 3.1e-5.
+    EXPECT_NEAR(signed_volume(folded.surface) / volume, 1, 1e-6);
 }
 
 TEST(TableProfile, AMirroringTableStillGivesAnOutwardSurface)
@@ -233,7 +265,8 @@ TEST(TableProfile, ACurvedTableMatchesItsClosedForm)
                 integral += l.x * l.y * l.z / 8;
             }
     const double volume = 8 / (e * e * e) * integral * determinant(m);
-    // Measured: 2.4e-4 relative, the chords of the curved faces cutting inside.
+    // Measured: -4.7e-5 relative, the chords of the curved faces cutting inside; a quarter of
+    // that each time the cells are halved (-3.0e-3 with 8 cells, -1.9e-4 with 32).
     EXPECT_NEAR(signed_volume(squared.surface) / volume, 1, 1e-3);
 }
 

@@ -82,34 +82,40 @@ cmsStage* curves(int channels, double gamma)
     return stage;
 }
 
-int linear_node(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
+int corner_node(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
 {
-    const auto& m = *static_cast<double(*)[3][3]>(cargo);
-    for (int r = 0; r < 3; r++) {
-        double v = 0;
-        for (int c = 0; c < 3; c++) v += m[r][c] * (in[c] / 65535.0);
-        // u1.15: 1.0 is 32768.
-        out[r] = static_cast<cmsUInt16Number>(std::lround(v * 32768));
-    }
+    const auto* corner = static_cast<const double(*)[3]>(cargo);
+    const int index = (in[0] ? 4 : 0) + (in[1] ? 2 : 0) + (in[2] ? 1 : 0);
+    // u1.15: 1.0 is 32768.
+    for (int r = 0; r < 3; r++)
+        out[r] = static_cast<cmsUInt16Number>(std::lround(corner[index][r] * 32768));
     return 1;
 }
 
-Bytes table_profile(const double m[3][3], double output_gamma, const char* description)
+Bytes corner_table_profile(const double corner[8][3], double output_gamma, const char* description)
 {
     cmsHPROFILE profile =
         placeholder(4.3, cmsSigColorSpaceClass, cmsSigRgbData, cmsSigXYZData, description);
     cmsPipeline* lut = cmsPipelineAlloc(nullptr, 3, 3);
     cmsStage* clut = cmsStageAllocCLut16bit(nullptr, 2, 3, 3, nullptr);
-    double copy[3][3];
-    for (int r = 0; r < 3; r++)
-        for (int c = 0; c < 3; c++) copy[r][c] = m[r][c];
-    check(cmsStageSampleCLut16bit(clut, linear_node, &copy, 0), "fill a table");
+    // Little-CMS passes the corners through as a pointer to non-const; corner_node only reads.
+    void* cargo = const_cast<double(*)[3]>(corner);
+    check(cmsStageSampleCLut16bit(clut, corner_node, cargo, 0), "fill a table");
     cmsPipelineInsertStage(lut, cmsAT_END, curves(3, 1.0));
     cmsPipelineInsertStage(lut, cmsAT_END, clut);
     cmsPipelineInsertStage(lut, cmsAT_END, curves(3, output_gamma));
     check(cmsWriteTag(profile, cmsSigAToB0Tag, lut), "write a table");
     cmsPipelineFree(lut);
     return save(profile);
+}
+
+Bytes table_profile(const double m[3][3], double output_gamma, const char* description)
+{
+    double corner[8][3];
+    for (int i = 0; i < 8; i++)
+        for (int r = 0; r < 3; r++)
+            corner[i][r] = (i & 4 ? m[r][0] : 0) + (i & 2 ? m[r][1] : 0) + (i & 1 ? m[r][2] : 0);
+    return corner_table_profile(corner, output_gamma, description);
 }
 
 int lab_node(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
@@ -180,6 +186,10 @@ Bytes matrix_far_outside()
 
 Bytes table_linear(const double m[3][3]) { return table_profile(m, 1.0, "Linear table"); }
 Bytes table_squared(const double m[3][3]) { return table_profile(m, 2.0, "Squared table"); }
+Bytes table_corners(const double corner[8][3])
+{
+    return corner_table_profile(corner, 1.0, "Corner table");
+}
 
 Bytes table_lab()
 {

@@ -28,7 +28,12 @@ Bytes matrix_v4_p3();
 // be multiples of 2^-15 below 2, for the table to hold them exactly; then the solid is the cube
 // under m, to the rounding of the 16-bit arithmetic (inputs to 1/65535, outputs to 2^-15).
 Bytes table_linear(const double m[3][3]);
-// The same table followed by the curve v -> v^2 on each output: XYZ = (m rgb)^2 / xyz_encoding_max.
+// A table of 2 x 2 x 2 points with the given XYZ at the cube's corners (RGB bits r g b make the
+// index, red the highest), multiples of 2^-15 below 2. Little-CMS interpolates it tetrahedrally:
+// linearly on each of the six tetrahedra around the cube's diagonal from black to white.
+Bytes table_corners(const double corner[8][3]);
+// The linear table followed by the curve v -> v^2 on each output: XYZ = (m rgb)^2 /
+// xyz_encoding_max.
 Bytes table_squared(const double m[3][3]);
 // A printer-like profile: a Lab table of 17^3 points sampled from matrix_v2_srgb's colours.
 Bytes table_lab();
