@@ -265,12 +265,12 @@ std::string ProfileReader::read(
     result.version = cmsGetProfileVersion(profile);
     if (!table && colorant_matrix(profile, *transform, result.matrix)) {
         result.kind = ProfileKind::matrix;
+        const char* far =
+            "its colorants lie far outside the connection space (X, Y or Z beyond 16)";
         for (auto& row : result.matrix)
             for (double v : row)
-                if (!within_reach(v))
-                    return "its colorants lie far outside the connection space (X, Y or Z beyond "
-                           "16)";
-        // Nor may it be too small to be seen: its volume is as good as none.
+                if (!within_reach(v)) return far;
+        // Singular, or so nearly that its volume is as good as none.
         if (singular(result.matrix) || !(std::abs(determinant(result.matrix)) > 1e-9))
             return "its colorant matrix is singular";
     } else {

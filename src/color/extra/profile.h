@@ -18,7 +18,7 @@ namespace extra {
 // from the colours of their RGB centres (8e-5 of that from its 16 bits at any fineness); 32
 // cells would give 1.3e-4 and 4.3e-4, still inside 1e-3. 64 is also a multiple of the steps of
 // the usual grids (2, 3, 5, 9, 17, 33 points), whose tetrahedral folds the squares' diagonals
-// then follow exactly.
+// then follow exactly where no input curves bend the grid.
 constexpr int surface_cells = 64;
 
 // Little-CMS's transform of one profile from RGB in [0, 1]^3 to PCS XYZ (D50), with the context
@@ -50,11 +50,12 @@ enum class ProfileKind {
 
 struct Profile {
     std::string description; // printable ASCII, at most 30 characters; "" when it has none
-    double version;          // 2.1, 4.3, ...
-    ProfileKind kind;
+    double version = 0;      // 2.1, 4.3, ...
+    ProfileKind kind = ProfileKind::matrix;
     // RGB to PCS XYZ (D50), rows X, Y, Z, columns R, G, B: for the matrix kind, the colorant tags
-    // (which Little-CMS's transform of (1,0,0), (0,1,0), (0,0,1) was checked to give, to 1e-4).
-    double matrix[3][3];
+    // (which Little-CMS's transform of (1,0,0), (0,1,0), (0,0,1) was checked to give, to 1e-4);
+    // NaN for the sampled kind.
+    double matrix[3][3] = {};
     // The transform, kept for sampling. Both kinds.
     std::shared_ptr<const ProfileTransform> transform;
     // For the sampled kind: the image of cube_surface(surface_cells, or the cells asked for),
