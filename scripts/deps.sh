@@ -24,13 +24,15 @@ ensure_packages() {
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# What building the viewer needs, and the software rasteriser that draws into any X display.
-BUILD_PACKAGES=(cmake ninja-build g++ freeglut3-dev libgl1-mesa-dri)
+# What building the viewer needs, Little-CMS for the profiles users bring, and the software
+# rasteriser that draws into any X display.
+BUILD_PACKAGES=(cmake ninja-build g++ freeglut3-dev liblcms2-dev libgl1-mesa-dri)
 
 # What the tests need besides: GoogleTest; Xvfb and XTest for the real-window tests and the
 # screenshot tools; libpng for those tools; the sanitizer run-times; dpkg-shlibdeps and file,
 # with which CPack writes the Debian package's dependencies; python3, which reads gamut-info's
 # JSON and meshes in its end-to-end test; assimp-utils, a real mesh client that loads the meshes;
-# chromium, a real browser that draws the SVG pictures.
+# chromium, a real browser that draws the SVG pictures; clang and its run-times (libFuzzer among
+# them) for the fuzz targets.
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libx11-dev libxtst-dev libpng-dev libasan8 libubsan1
-    dpkg-dev file python3 assimp-utils chromium)
+    dpkg-dev file python3 assimp-utils chromium clang libclang-rt-14-dev)

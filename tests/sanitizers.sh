@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the unit, measurement and gamut-info tests, the two programs and the real-window tests
+# Builds the unit, measurement, gamut-info and own-gamut tests, the two programs and the real-window tests
 # with AddressSanitizer and UndefinedBehaviorSanitizer in a second build directory and runs them.
 # Every report ends the process that makes it; the run fails on a failed test and on any report
 # in the output.
@@ -10,7 +10,7 @@ dir=$2
 
 start=$SECONDS
 cmake -S "$src" -B "$dir" -G Ninja -DGAMUT_SANITIZE=ON -DGAMUT_TESTS=ON -DGAMUT_BENCH=OFF >/dev/null
-cmake --build "$dir" --target unit_tests measure_tests info_tests gamut-info window_tests
+cmake --build "$dir" --target unit_tests measure_tests info_tests extra_tests gamut-info window_tests
 echo "sanitizer build: $((SECONDS - start)) s"
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1
@@ -24,7 +24,7 @@ log=$dir/sanitizers.log
 # the window tests share one X server. The viewer started by the window tests inherits these
 # options; a report it makes shows in its standard error, which those tests compare.
 failed=0
-for t in tests/unit_tests tests/measure_tests tests/info/info_tests tests/window/window_tests; do
+for t in tests/unit_tests tests/measure_tests tests/info/info_tests tests/extra_tests tests/window/window_tests; do
     start=$SECONDS
     (cd "$dir" && "./$t") 2>&1 | tee -a "$log" || failed=1
     echo "$t under the sanitizers: $((SECONDS - start)) s"

@@ -1,0 +1,40 @@
+// Any bytes as an ICC profile: read through Little-CMS, and what comes back holds together.
+#include "color/extra/pcs_frame.h"
+#include "color/extra/profile.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+using namespace extra;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Profile profile;
+    // Few cells: the sampling is the same code at any fineness, and a fuzzer wants speed.
+    const std::string error = read_profile(data, size, "fuzz.icc", profile, 4);
+    if (!error.empty()) {
+        if (error.find('\n') != std::string::npos || error.rfind("fuzz.icc: ", 0) != 0)
+            std::abort();
+        return 0;
+    }
+    if (profile.description.size() > 30) std::abort();
+    for (char c : profile.description)
+        if (c < 0x20 || c > 0x7E) std::abort();
+    const double viewer_white[3] = {0.95042, 1, 1.0886};
+    double a[3][3];
+    pcs_to_frame(viewer_white, a);
+    if (profile.kind == ProfileKind::matrix) {
+        double m[3][3];
+        carry(a, profile.matrix, m);
+        for (auto& row : m)
+            for (double v : row)
+                if (!std::isfinite(v)) std::abort();
+    } else {
+        if (!(signed_volume(profile.surface) > 0)) std::abort();
+        Surface s = profile.surface;
+        carry(a, s);
+        if (!(signed_volume(s) > 0)) std::abort();
+    }
+    return 0;
+}

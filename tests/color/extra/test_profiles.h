@@ -1,0 +1,67 @@
+#pragma once
+// ICC profiles made with Little-CMS for the tests and the fuzzers' seeds: each with what its
+// solid is known to be.
+
+#include <vector>
+
+namespace testprofiles {
+
+using Bytes = std::vector<unsigned char>;
+
+// Chromaticities of sRGB and P3-D65 (red, green, blue), and the D65 white they share.
+extern const double srgb_xy[3][2];
+extern const double p3_xy[3][2];
+extern const double d65_xy[2];
+
+// Little-CMS's largest XYZ in 16 bits, 1 + 32767/32768: the XYZ of a table's output 1.0.
+constexpr double xyz_encoding_max = 65535.0 / 32768.0;
+
+// Matrix and curves from sRGB's primaries and D65 (cmsCreateRGBProfile), saved as version 2.1
+// with a D65 media white and no chromatic adaptation tag, as the classic display profiles are.
+Bytes matrix_v2_srgb();
+// P3-D65's, as Little-CMS makes it for version 4.3: a D50 media white and a chromatic
+// adaptation tag (D65 to D50).
+Bytes matrix_v4_p3();
+
+// A table whose colours follow a linear map in PCS XYZ: an A2B0 table of 2 x 2 x 2 points in 16
+// bits (u1.15 XYZ), between curves that do nothing. m's entries and all sums of its columns must
+// be multiples of 2^-15 below 2, for the table to hold them exactly; then the solid is the cube
+// under m, to the rounding of the 16-bit arithmetic (inputs to 1/65535, outputs to 2^-15).
+Bytes table_linear(const double m[3][3]);
+// A table of 2 x 2 x 2 points with the given XYZ at the cube's corners (RGB bits r g b make the
+// index, red the highest), multiples of 2^-15 below 2. Little-CMS interpolates it tetrahedrally:
+// linearly on each of the six tetrahedra around the cube's diagonal from black to white.
+Bytes table_corners(const double corner[8][3]);
+// The linear table followed by the curve v -> v^2 on each output: XYZ = (m rgb)^2 /
+// xyz_encoding_max.
+Bytes table_squared(const double m[3][3]);
+// A printer-like profile: a Lab table of 17^3 points sampled from matrix_v2_srgb's colours.
+Bytes table_lab();
+// A floating-point table (D2B1) whose colours overflow to infinity and to NaN.
+Bytes table_overflowing();
+// A floating-point table whose colours reach 100 times the white.
+Bytes table_far_outside();
+// A table whose every colour is black.
+Bytes table_black();
+
+// sRGB's colorants, but with curves that end at 0.5: the solid is the cube under half the
+// colorant matrix, which only sampling gives.
+Bytes matrix_half_curves();
+// sRGB's profile with the green colorant equal to the red: a singular matrix.
+Bytes matrix_singular();
+// sRGB's profile with a red colorant of X = 100.
+Bytes matrix_far_outside();
+
+// An XYZ matrix whose entries and column sums are multiples of 2^-15: Adobe RGB's colorants in
+// PCS XYZ, rounded.
+extern const double table_matrix[3][3];
+
+// Profiles that hold no RGB colours.
+Bytes cmyk();
+Bytes grey();
+Bytes lab_colour_space();
+Bytes abstract_lab();
+Bytes device_link();
+Bytes named_colour_class();
+
+} // namespace testprofiles
