@@ -37,6 +37,8 @@ run() { # binary, csv name, extra arguments
 # (the csv output wants the same counters in every row: the colorimetry runs by itself)
 run bench_frame frame.csv --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_filter='^(frame|plain)/'
+run bench_frame cage.csv --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_filter='^frame_cage/'
 run bench_frame interp.csv --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_filter='^interp_refwhite'
 run bench_frame_gl frame_gl.csv --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
@@ -86,6 +88,21 @@ for m in 1 2 3 4 5; do
                 printf "%-6s %-9s %-7s %8d %8d %7.2f %7.2f %6.1fx %8.1f %6.1fx %7.1f\n", m,
                     s ? "surface" : "wireframe", v, n, c, o, p, p / o, g, g / o, k }'
         done
+    done
+done
+
+echo
+echo "Surface frames with a comparison drawn as a cage (gamut-viewer --compare): own work without"
+echo "and with the cage, milliseconds, medians of 5."
+echo
+printf '%-6s %-8s %-7s %9s %9s %7s\n' model compared view without with added
+for pair in 1:4 4:5 5:2 2:1; do
+    m=${pair%:*} c=${pair#*:}
+    for v in 55/45 34/221; do
+        alone=$(get frame.csv "frame/model:$m/surface:1/theta:${v%/*}/phi:${v#*/}" _median cpu)
+        caged=$(get cage.csv "frame_cage/model:$m/cmp:$c/theta:${v%/*}/phi:${v#*/}" _median cpu)
+        awk -v m=$m -v c=$c -v v=$v -v a="$alone" -v w="$caged" 'BEGIN {
+            printf "%-6s %-8s %-7s %9.2f %9.2f %7.2f\n", m, c, v, a, w, w - a }'
     done
 done
 

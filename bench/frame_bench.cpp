@@ -92,6 +92,24 @@ void plain(benchmark::State& state)
     count_points(state);
 }
 
+// A surface frame with a comparison drawn as a cage over it: model, compared solid, theta, phi.
+void frame_cage(benchmark::State& state)
+{
+    model = (int)state.range(0);
+    cmp = (int)state.range(1);
+    surface = 1;
+    settheta((int)state.range(2));
+    setphi((int)state.range(3));
+    glsink::reset();
+    for (auto _ : state) {
+        go = 1;
+        display();
+        benchmark::ClobberMemory();
+    }
+    count_points(state);
+    cmp = 0;
+}
+
 // Start-up's share of the colorimetry: resampling to 0.5 nm and the reference white.
 void interp_refwhite(benchmark::State& state)
 {
@@ -113,6 +131,15 @@ void looks(benchmark::internal::Benchmark* b)
                 b->Args({m, s, v.first, v.second});
 }
 BENCHMARK(frame)->Apply(looks)->Unit(benchmark::kMillisecond);
+
+void cages(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"model", "cmp", "theta", "phi"});
+    for (auto pair : {std::pair{1, 4}, std::pair{4, 5}, std::pair{5, 2}, std::pair{2, 1}})
+        for (auto v : {std::pair{55, 45}, std::pair{34, 221}})
+            b->Args({pair.first, pair.second, v.first, v.second});
+}
+BENCHMARK(frame_cage)->Apply(cages)->Unit(benchmark::kMillisecond);
 BENCHMARK(plain)->Apply(looks)->Unit(benchmark::kMillisecond);
 
 } // namespace

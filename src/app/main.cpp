@@ -37,8 +37,11 @@ int main(int argc, char** argv)
 
     // One write, as one block of text.
     std::string help = "Gamut in the XYZ space\n";
-    for (int n = 1; n <= solid_count(); n++)
-        help += "[" + std::to_string(n) + "]: " + solid(n).legend + "\n";
+    for (int n = 1; n <= solid_count(); n++) {
+        char row[80];
+        std::snprintf(row, sizeof row, "[%d]: %s\n", n, solid(n).legend.c_str());
+        help += row;
+    }
     help += "[arrows]: change viewpoint\n"
             "[W/S]: wireframe / surface model\n"
             "[ESC]: close the window\n";
