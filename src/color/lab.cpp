@@ -1,0 +1,48 @@
+#include "color/lab.h"
+
+#include <cmath>
+
+#include "color/bradford.h"
+#include "color/refwhite.h"
+
+double lab_f(double t)
+{
+    if (t > lab_kink) return std::cbrt(t);
+    return (24389.0 / 27.0 * t + 16) / 116;
+}
+
+double lab_finv(double v)
+{
+    if (v > lab_fkink) return v * v * v;
+    return (116 * v - 16) * 27.0 / 24389.0;
+}
+
+void lab_adaptation(double m[3][3])
+{
+    const double white[3] = {xxn, 1.0, zzn};
+    bradford(white, d50_white, m);
+}
+
+void lab_frame(double t[3][3])
+{
+    lab_adaptation(t);
+    for (int r = 0; r < 3; r++)
+        for (int c = 0; c < 3; c++) t[r][c] /= d50_white[r];
+}
+
+void lab_of_frame(const double p[3], double lab[3])
+{
+    const double fx = lab_f(p[0]), fy = lab_f(p[1]), fz = lab_f(p[2]);
+    lab[0] = 116 * fy - 16;
+    lab[1] = 500 * (fx - fy);
+    lab[2] = 200 * (fy - fz);
+}
+
+void xyz_to_lab(const double xyz[3], double lab[3])
+{
+    double t[3][3];
+    lab_frame(t);
+    double p[3];
+    for (int r = 0; r < 3; r++) p[r] = t[r][0] * xyz[0] + t[r][1] * xyz[1] + t[r][2] * xyz[2];
+    lab_of_frame(p, lab);
+}
