@@ -6,6 +6,7 @@
 #include "color/bradford.h"
 #include "color/colorspace.h"
 #include "color/lab.h"
+#include "color/solids.h"
 #include "color/refwhite.h"
 #include "color/spectra.h"
 
@@ -64,7 +65,7 @@ TEST_F(Lab, WhiteIsL100AndBlackIsL0)
 // tabulate them (to two decimals, from a D65 white and matrix of their own roundings).
 TEST_F(Lab, SrgbPrimariesMatchPublishedValues)
 {
-    loadmatrices(1);
+    loadmatrices(solid(1).matrices);
     const double primary[3][3] = {{xr, yr, zr}, {xg, yg, zg}, {xb, yb, zb}};
     const double published[3][3] = {
         {54.29, 80.80, 69.89}, {87.82, -79.29, 80.99}, {29.57, 68.30, -112.03}};

@@ -6,6 +6,7 @@
 #include "color/colorspace.h"
 #include "color/lab.h"
 #include "color/refwhite.h"
+#include "color/solids.h"
 #include "color/spectra.h"
 
 namespace gamuts {
@@ -50,7 +51,7 @@ std::vector<Vec3> optimal_generators()
 void rgb_matrix(int model, double (&m)[3][3])
 {
     load();
-    loadmatrices(model);
+    loadmatrices(::solid(model).matrices);
     const double v[3][3] = {{xr, xg, xb}, {yr, yg, yb}, {zr, zg, zb}};
     for (int r = 0; r < 3; r++)
         for (int c = 0; c < 3; c++) m[r][c] = v[r][c];
