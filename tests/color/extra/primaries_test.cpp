@@ -5,6 +5,7 @@
 #include "color/bradford.h"
 #include "color/colorspace.h"
 #include "color/extra/decimal.h"
+#include "color/solids.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ TEST(Primaries, GiveTheBuiltInMatricesToTheirRounding)
     for (const auto& c : cases) {
         Primaries p;
         ASSERT_EQ(parse_primaries_option(c.argument, builtins(), p), "");
-        loadmatrices(c.model);
+        loadmatrices(solid(c.model).matrices);
         const double builtin[3][3] = {{xr, xg, xb}, {yr, yg, yb}, {zr, zg, zb}};
         for (int r = 0; r < 3; r++)
             for (int col = 0; col < 3; col++)

@@ -7,6 +7,7 @@
 #include "color/extra/pcs_frame.h"
 #include "color/extra/primaries.h"
 #include "color/refwhite.h"
+#include "color/solids.h"
 #include "color/spectra.h"
 #include "test_profiles.h"
 
@@ -53,7 +54,7 @@ void white_of(const double xy[2], double white[3])
 
 void builtin_matrix(int model, double m[3][3])
 {
-    loadmatrices(model);
+    loadmatrices(solid(model).matrices);
     const double rows[3][3] = {{xr, xg, xb}, {yr, yg, yb}, {zr, zg, zb}};
     for (int r = 0; r < 3; r++)
         for (int c = 0; c < 3; c++) m[r][c] = rows[r][c];
