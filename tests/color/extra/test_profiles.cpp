@@ -3,6 +3,7 @@
 #include <lcms2.h>
 
 #include <cmath>
+#include <fstream>
 #include <stdexcept>
 
 namespace testprofiles {
@@ -134,6 +135,13 @@ cmsHPROFILE relabelled(cmsProfileClassSignature c, cmsColorSpaceSignature space)
 }
 
 } // namespace
+
+void save_file(const Bytes& bytes, const std::string& path)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out) throw std::runtime_error(path + ": cannot be written");
+}
 
 Bytes matrix_v2_srgb()
 {

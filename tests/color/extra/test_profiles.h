@@ -2,11 +2,15 @@
 // ICC profiles made with Little-CMS for the tests and the fuzzers' seeds: each with what its
 // solid is known to be.
 
+#include <string>
 #include <vector>
 
 namespace testprofiles {
 
 using Bytes = std::vector<unsigned char>;
+
+// Writes bytes to the file at path; throws when it cannot.
+void save_file(const Bytes& bytes, const std::string& path);
 
 // Chromaticities of sRGB and P3-D65 (red, green, blue), and the D65 white they share.
 extern const double srgb_xy[3][2];
