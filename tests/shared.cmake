@@ -12,6 +12,12 @@ if(GAMUT_SANITIZE)
   target_compile_definitions(framecount PRIVATE FRAMECOUNT_KEEP_LIBRARIES)
 endif()
 
+# ICC profiles made with Little-CMS, each with what its solid is known to be: for the tests, and
+# for the README's examples and its picture of a profile's solid (scripts/write_profiles).
+add_library(testprofiles STATIC ${CMAKE_CURRENT_LIST_DIR}/color/extra/test_profiles.cpp)
+target_include_directories(testprofiles PUBLIC ${CMAKE_CURRENT_LIST_DIR}/color/extra)
+target_link_libraries(testprofiles PUBLIC gamutextra)
+
 if(GAMUT_TESTS OR GAMUT_BENCH)
   # The plain per-sample renderers and the one-dot depth-tested plot they draw through. GL comes
   # from whoever links them: the recording double or the benchmarks' counting sink.

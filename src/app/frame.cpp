@@ -7,6 +7,7 @@
 #include "render/optsolid.h"
 #include "render/project.h"
 #include "render/rgbsolid.h"
+#include "render/surfsolid.h"
 #include "render/text.h"
 #include "render/zbuffer.h"
 #include "solid/optcompute.h"
@@ -22,9 +23,16 @@ const double legend_grey = 0.6;
 const double bright_grey = 0.8;
 
 // Row of solid n's legend entry, "[n]: legend"; buf holds at least 64 bytes.
-void legend_row(char* buf, int n) { std::snprintf(buf, 64, "[%d]: %s", n, solid(n).legend.c_str()); }
+void legend_row(char* buf, int n)
+{
+    std::snprintf(buf, 64, "[%d]: %s", n, solid(n).legend.c_str());
+}
 
-int legend_y(int n) { return 30 + 15 * (n - 1); }
+// The built-in solids above the readouts, the user's own below them.
+int legend_y(int n)
+{
+    return n <= builtin_solids ? 30 + 15 * (n - 1) : 165 + 15 * (n - builtin_solids - 1);
+}
 
 void grey(double level) { glColor4f(level, level, level, 0.0); }
 
@@ -99,7 +107,7 @@ void draw_legend()
 {
     render_string(0, 15, "[W/S]:wireframe/surface");
     char row[64];
-    for (int n = 1; n <= builtin_solids; n++) {
+    for (int n = 1; n <= solid_count(); n++) {
         legend_row(row, n);
         render_string(0, legend_y(n), row);
     }
@@ -149,17 +157,20 @@ void display()
     setmatrix();
     zclear();
     const View view = current_view();
-    const bool optimal = solid(model).kind == SolidKind::optimal;
-    if (optimal)
-        optsolid(view, surface != 0);
-    else
-        rgbsolid(view, ngrid, dgrid);
+    const Solid& shown = solid(model);
+    const bool optimal = shown.kind == SolidKind::optimal;
+    switch (shown.kind) {
+    case SolidKind::optimal: optsolid(view, surface != 0); break;
+    case SolidKind::rgb: rgbsolid(view, ngrid, dgrid); break;
+    case SolidKind::surface: surfsolid(view, *shown.surface, ngrid, dgrid); break;
+    }
     if (cage_shown()) {
         const Solid& c = solid(cmp);
-        if (c.kind == SolidKind::optimal)
-            optcage(view);
-        else
-            rgbcage(view, c.matrices);
+        switch (c.kind) {
+        case SolidKind::optimal: optcage(view); break;
+        case SolidKind::rgb: rgbcage(view, c.matrices); break;
+        case SolidKind::surface: surfcage(view, *c.surface); break;
+        }
     }
     if (optimal && cp + sp < 0) draw_yaxis();
     glFlush();

@@ -9,7 +9,8 @@ void draw_axes();
 void draw_glyphs();
 // The Y axis and its glyph again, over an optimal solid that hides them.
 void draw_yaxis();
-// Legend rows 15 to 90 (the modes, then the built-in solids), in the current colour.
+// Legend rows 15 to 90 (the modes, then the built-in solids) and 165 to 210 (the user's own
+// solids, keys 6 to 9, when there are any), in the current colour.
 void draw_legend();
 
 // Whether a frame draws the comparison solid: one is chosen, and it is not the solid shown.

@@ -27,13 +27,17 @@ int main(int argc, char** argv)
         std::fputs(viewer_usage, stdout);
         return 0;
     }
+    // The extra solids are carried onto the viewer's white.
+    colorsetup();
+    if (!load_options(options, error)) {
+        std::fprintf(stderr, "gamut-viewer: %s\n", error.c_str());
+        return 2;
+    }
     cmp = options.compare;
 
     settheta(55);
     setphi(45);
     model = 1;
-
-    colorsetup();
 
     // One write, as one block of text.
     std::string help = "Gamut in the XYZ space\n";

@@ -1,13 +1,23 @@
 #include "app/options.h"
 
+#include "color/extra/add_solids.h"
+#include "color/refwhite.h"
 #include "color/solids.h"
 
 #include <string_view>
 
 const char* const viewer_usage =
-    "usage: gamut-viewer [--compare KEY] [freeglut options such as -display DISPLAY]\n"
+    "usage: gamut-viewer [--compare KEY] [--profile [KEY=]FILE]... [--primaries KEY=...]...\n"
+    "                    [freeglut options such as -display DISPLAY]\n"
     "  --compare KEY  draw solid KEY as a white wireframe cage over the one shown\n"
-    "                 (srgb, p3-d65, adobe-rgb, rec2020, optimal)\n";
+    "                 (srgb, p3-d65, adobe-rgb, rec2020, optimal, or an extra solid's key)\n"
+    "  --profile [KEY=]FILE\n"
+    "                 an RGB ICC profile's gamut as an extra solid (keys 6 to 9); KEY\n"
+    "                 defaults to the file's name\n"
+    "  --primaries KEY=xr,yr,xg,yg,xb,yb[,xw,yw]\n"
+    "                 the gamut of the RGB space of these CIE 1931 chromaticities of red,\n"
+    "                 green, blue and white (D65 when left out) as an extra solid\n"
+    "                 (at most four extra solids in all)\n";
 
 namespace {
 
@@ -22,6 +32,8 @@ std::string keys()
 
 bool take_options(int& argc, char** argv, Options& o, std::string& error)
 {
+    error = extra::take_extra_options(argc, argv, o.extras);
+    if (!error.empty()) return false;
     int kept = 1;
     for (int i = 1; i < argc; i++) {
         const std::string_view word = argv[i];
@@ -44,13 +56,30 @@ bool take_options(int& argc, char** argv, Options& o, std::string& error)
             argv[kept++] = argv[i];
             continue;
         }
-        o.compare = find_solid(value);
-        if (o.compare == 0) {
-            error = "--compare: unknown solid '" + std::string(value) + "' (" + keys() + ")";
-            return false;
-        }
+        o.compare_key = value;
+        o.compare_given = true;
     }
     argc = kept;
     argv[argc] = nullptr;
+    return true;
+}
+
+bool load_options(Options& o, std::string& error)
+{
+    if (o.extras.size() > most_extra_solids) {
+        error = "at most " + std::to_string(most_extra_solids) +
+            " extra solids (keys 6 to 9) with --profile and --primaries; got " +
+            std::to_string(o.extras.size());
+        return false;
+    }
+    const double white[3] = {xxn, 1, zzn};
+    error = extra::add_extra_solids(o.extras, white);
+    if (!error.empty()) return false;
+    if (!o.compare_given) return true;
+    o.compare = find_solid(o.compare_key);
+    if (o.compare == 0) {
+        error = "--compare: unknown solid '" + o.compare_key + "' (" + keys() + ")";
+        return false;
+    }
     return true;
 }

@@ -1,17 +1,31 @@
 #pragma once
 // The viewer's own command-line options, taken out of argv before freeglut sees the rest.
 
+#include "color/extra/extra_options.h"
+
 #include <string>
+#include <vector>
+
+// The user's own solids the viewer can show beside the built-in ones: keys 6 to 9.
+constexpr int most_extra_solids = 4;
 
 struct Options {
-    int compare = 0; // --compare KEY: the solid drawn as a cage, 0 none
+    int compare = 0;         // --compare KEY: the solid drawn as a cage, 0 none
+    std::string compare_key; // as given, until load_options finds it
+    bool compare_given = false;
+    std::vector<extra::ExtraOption> extras; // --profile and --primaries, in order
     bool help = false;
 };
 
 // Removes the viewer's options from argv (argc shrinks; freeglut's options and the rest stay in
-// order). Returns false with a one-line description in error for a missing or unknown value or
-// an unknown option starting with "--".
+// order). Returns false with a one-line description in error for a missing value or an unknown
+// option starting with "--". Reads no file.
 bool take_options(int& argc, char** argv, Options& options, std::string& error);
+
+// Appends the extra solids to the table of solids (at most four; the viewer's white must be
+// computed) and finds the solid of --compare among all of them. Returns false with one line in
+// error naming the input and what is wrong.
+bool load_options(Options& options, std::string& error);
 
 // The usage lines --help prints.
 extern const char* const viewer_usage;

@@ -30,11 +30,14 @@ const Matrices rec2020 = {
 // Filled before main, so that no frame is the first to touch it. The optimal solid is shown in
 // Rec. 2020, the widest of the four spaces.
 std::vector<Solid> solids = {
-    {"srgb", "sRGB", "sRGB", SolidKind::rgb, srgb},
-    {"p3-d65", "P3-D65", "P3-D65", SolidKind::rgb, p3d65},
-    {"adobe-rgb", "Adobe RGB", "Adobe RGB", SolidKind::rgb, adobergb},
-    {"rec2020", "Rec. 2020", "Rec. 2020", SolidKind::rgb, rec2020},
-    {"optimal", "Optimal solid of D65", "Optimal solid", SolidKind::optimal, rec2020},
+    {"srgb", "sRGB", "sRGB", SolidKind::rgb, srgb, SolidOrigin::builtin, "", nullptr},
+    {"p3-d65", "P3-D65", "P3-D65", SolidKind::rgb, p3d65, SolidOrigin::builtin, "", nullptr},
+    {"adobe-rgb", "Adobe RGB", "Adobe RGB", SolidKind::rgb, adobergb, SolidOrigin::builtin, "",
+        nullptr},
+    {"rec2020", "Rec. 2020", "Rec. 2020", SolidKind::rgb, rec2020, SolidOrigin::builtin, "",
+        nullptr},
+    {"optimal", "Optimal solid of D65", "Optimal solid", SolidKind::optimal, rec2020,
+        SolidOrigin::builtin, "", nullptr},
 };
 
 std::vector<Solid>& table() { return solids; }

@@ -1,17 +1,31 @@
 #pragma once
 // The table of solids: every solid the programs know, numbered from 1 in table order (the
 // viewer's keys 1, 2, ...). Names, keys, kinds and matrices come from here and nowhere else.
-// The five built-in solids come first; more may be added before the programs use the table.
+// The five built-in solids come first; the user's own (from profiles and primaries) may be added
+// after them before the programs use the table.
 
 #include "color/colorspace.h"
+#include "color/sampled_surface.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 enum class SolidKind {
     rgb,     // an RGB space's unit cube carried into XYZ by its matrix
     optimal, // the optimal colour solid of D65, computed from the spectral data
+    surface, // the RGB cube carried through a profile's tables: a sampled closed surface
 };
+
+// Whether a solid is the image of an RGB cube, with coloured corners: by a matrix or through a
+// profile's tables.
+inline bool cube_image(SolidKind kind)
+{
+    return kind == SolidKind::rgb || kind == SolidKind::surface;
+}
+
+// Where a solid comes from: built in, or brought in by the user.
+enum class SolidOrigin { builtin, profile, primaries };
 
 struct Solid {
     std::string key;    // for the command line and programs: "srgb", "optimal"
@@ -21,6 +35,10 @@ struct Solid {
     // RGB solids: the cube's own matrices, which also colour it. Other kinds: the matrices of the
     // space they are shown in.
     Matrices matrices;
+    SolidOrigin origin;
+    std::string file; // the profile's file as given, for a solid from a profile
+    // The surface kind's samples; shared, so that a frame reads them without copying.
+    std::shared_ptr<const SampledSurface> surface;
 };
 
 constexpr int builtin_solids = 5;

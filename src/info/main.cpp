@@ -1,5 +1,8 @@
 // gamut-info: the numbers and meshes of the viewer's solids, without a display.
 
+#include "color/colorsetup.h"
+#include "color/extra/add_solids.h"
+#include "color/refwhite.h"
 #include "color/solids.h"
 #include "info/atomic_file.h"
 #include "info/cli.h"
@@ -15,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -73,17 +77,35 @@ int run_mesh(const info::Arguments& a)
 {
     measure::prepare();
     const measure::Mesh mesh = measure::mesh(a.model);
-    const std::string comment = "gamut-info " + solid(a.model).name +
-        " in CIE 1931 XYZ, D65 white at Y = 1";
+    const std::string comment =
+        "gamut-info " + solid(a.model).name + " in CIE 1931 XYZ, D65 white at Y = 1";
     const std::string error =
         info::write_file_atomically(a.file, info::encode_mesh(mesh, a.mesh_format, comment));
     return error.empty() ? 0 : usage_error(error);
+}
+
+// The user's own solids, appended to the table before anything reads it. A bad one is bad input,
+// not bad usage: its one line, without the usage.
+bool add_extra_solids(int& argc, char** argv)
+{
+    std::vector<extra::ExtraOption> extras;
+    std::string error = extra::take_extra_options(argc, argv, extras);
+    if (error.empty() && !extras.empty()) {
+        // Profiles are carried onto the viewer's white.
+        colorsetup();
+        const double white[3] = {xxn, 1, zzn};
+        error = extra::add_extra_solids(extras, white);
+    }
+    if (error.empty()) return true;
+    std::fprintf(stderr, "gamut-info: %s\n", error.c_str());
+    return false;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (!add_extra_solids(argc, argv)) return 2;
     info::Arguments a;
     std::string error;
     if (!info::parse_arguments(argc, argv, a, error)) return usage_error(error);

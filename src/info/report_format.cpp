@@ -2,7 +2,9 @@
 
 #include "color/solids.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace info {
 
@@ -14,26 +16,30 @@ static void append(std::string& out, const char* format, auto... values)
 }
 
 // One solid per row and one outside corner per row under it. The widths keep the table within
-// 80 columns with the longest name and corner name.
+// 80 columns with the longest built-in name and corner name; a longer name of the user's own
+// solids (up to 30 characters) widens the name column.
 std::string format_text(const Report& report)
 {
+    int width = 20;
+    for (const SolidFigures& s : report.solid)
+        width = std::max(width, static_cast<int>(solid(s.number).name.size()));
     std::string out;
-    append(out, "%-20s  %7s  %14s  %15s  %-7s %8s\n", "solid", "volume", "covers optimal",
+    append(out, "%-*s  %7s  %14s  %15s  %-7s %8s\n", width, "solid", "volume", "covers optimal",
         "outside optimal", "corner", "distance");
     for (const SolidFigures& s : report.solid) {
         const std::string_view name = solid(s.number).name;
         const int name_size = static_cast<int>(name.size());
-        if (solid(s.number).kind != SolidKind::rgb) {
-            append(out, "%-20.*s  %7.4f\n", name_size, name.data(), s.volume);
+        if (!cube_image(solid(s.number).kind)) {
+            append(out, "%-*.*s  %7.4f\n", width, name_size, name.data(), s.volume);
             continue;
         }
-        append(out, "%-20.*s  %7.4f  %12.2f %%  %13.2f %%", name_size, name.data(), s.volume,
+        append(out, "%-*.*s  %7.4f  %12.2f %%  %13.2f %%", width, name_size, name.data(), s.volume,
             100 * s.covers_optimal, 100 * s.outside_optimal);
         if (s.corners_outside_count == 0) out += "  none\n";
         for (int i = 0; i < s.corners_outside_count; ++i) {
             const CornerOutside& c = s.corners_outside[i];
             const std::string_view corner = measure::corner_name(c.corner);
-            if (i > 0) append(out, "%-20s  %7s  %14s  %15s", "", "", "", "");
+            if (i > 0) append(out, "%-*s  %7s  %14s  %15s", width, "", "", "", "");
             append(out, "  %-7.*s %8.4f\n", static_cast<int>(corner.size()), corner.data(),
                 c.distance);
         }
@@ -44,20 +50,88 @@ std::string format_text(const Report& report)
 // Six significant digits: more than the figures' accuracy, and the same in JSON and CSV.
 static void append_number(std::string& out, double value) { append(out, "%.6g", value); }
 
+// A length of valid UTF-8 starting at text[0], or 0 for a byte that starts none.
+static std::size_t utf8_length(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char b = byte(0);
+    std::size_t n;
+    unsigned int least;
+    if (b < 0x80) return 1;
+    if (b >= 0xC2 && b <= 0xDF)
+        n = 2, least = 0x80;
+    else if (b >= 0xE0 && b <= 0xEF)
+        n = 3, least = 0x800;
+    else if (b >= 0xF0 && b <= 0xF4)
+        n = 4, least = 0x10000;
+    else
+        return 0;
+    if (text.size() < n) return 0;
+    unsigned int code = b & (0x7F >> n);
+    for (std::size_t i = 1; i < n; i++) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        code = code << 6 | (byte(i) & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return n;
+}
+
+// A JSON string: quotes, backslashes and control characters escaped, and each byte that is not
+// part of valid UTF-8 (a file name may hold any) as the replacement character.
+static void append_json_string(std::string& out, std::string_view text)
+{
+    out += '"';
+    while (!text.empty()) {
+        const unsigned char c = static_cast<unsigned char>(text[0]);
+        const std::size_t n = utf8_length(text);
+        if (n == 0)
+            out += "\\ufffd";
+        else if (c == '"' || c == '\\')
+            (out += '\\') += static_cast<char>(c);
+        else if (c < 0x20)
+            append(out, "\\u%04x", c);
+        else
+            out.append(text.substr(0, n));
+        text.remove_prefix(n == 0 ? 1 : n);
+    }
+    out += '"';
+}
+
+// A CSV field: quoted, with its quotes doubled, when it holds a comma, a quote or a line break.
+static void append_csv_field(std::string& out, std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out.append(text);
+        return;
+    }
+    out += '"';
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
 std::string format_json(const Report& report)
 {
-    // Keys and names are fixed ASCII without quotes or backslashes: nothing to escape.
+    // Keys are a-z, 0-9 and '-'; names and files of the user's own solids are escaped.
     std::string out = "{\"solids\": [\n";
     for (std::size_t i = 0; i < report.solid.size(); ++i) {
         const SolidFigures& s = report.solid[i];
         const Solid& solid = ::solid(s.number);
         out += "  {\"key\": \"";
         out += solid.key;
-        out += "\", \"name\": \"";
-        out += solid.name;
-        out += "\", \"volume\": ";
+        out += "\", \"name\": ";
+        append_json_string(out, solid.name);
+        if (solid.origin == SolidOrigin::profile) {
+            out += ", \"kind\": \"profile\", \"file\": ";
+            append_json_string(out, solid.file);
+        } else if (solid.origin == SolidOrigin::primaries) {
+            out += ", \"kind\": \"primaries\"";
+        }
+        out += ", \"volume\": ";
         append_number(out, s.volume);
-        if (solid.kind == SolidKind::rgb) {
+        if (cube_image(solid.kind)) {
             out += ", \"covers_optimal\": ";
             append_number(out, s.covers_optimal);
             out += ", \"outside_optimal\": ";
@@ -85,11 +159,11 @@ std::string format_csv(const Report& report)
     for (const SolidFigures& s : report.solid) {
         out += solid(s.number).key;
         out += ',';
-        out += solid(s.number).name;
+        append_csv_field(out, solid(s.number).name);
         out += ',';
         append_number(out, s.volume);
         out += ',';
-        if (solid(s.number).kind != SolidKind::rgb) {
+        if (!cube_image(solid(s.number).kind)) {
             out += ",,\n";
             continue;
         }

@@ -11,7 +11,7 @@ Report measure_report()
         SolidFigures s{};
         s.number = n;
         s.volume = measure::volume(n);
-        if (solid(n).kind == SolidKind::rgb) {
+        if (cube_image(solid(n).kind)) {
             s.covers_optimal = measure::covers_optimal(n);
             s.outside_optimal = measure::outside_optimal(n);
             const int optimal = first_of_kind(SolidKind::optimal);

@@ -5,6 +5,7 @@
 #include "color/solids.h"
 #include "color/spectra.h"
 #include "measure/rings.h"
+#include "measure/surfaces.h"
 
 namespace measure {
 
@@ -109,7 +110,12 @@ bool detail::insideoptimal(Point p)
 
 bool inside(int model, Point p)
 {
-    return solid(model).kind == SolidKind::optimal ? insideoptimal(p) : insidebox(model, p);
+    switch (solid(model).kind) {
+    case SolidKind::optimal: return insideoptimal(p);
+    case SolidKind::surface: return insidesurface(model, p);
+    case SolidKind::rgb: break;
+    }
+    return insidebox(model, p);
 }
 
 } // namespace measure

@@ -2,7 +2,8 @@
 // Measurements of the solids in XYZ, with the D65 white at Y = 1: volumes, shares of the
 // optimal solid, inside tests, distances to the optimal solid's surface, closed triangle meshes.
 // Solids are numbered as in the table of solids (color/solids.h); "RGB solid" and "the optimal
-// solid" are kinds of that table.
+// solid" are kinds of that table, and a "sampled surface" is its surface kind, a table-based
+// profile's image of the RGB cube. "Cube image" means either an RGB solid or a sampled surface.
 
 #include <array>
 #include <cstdint>
@@ -49,6 +50,19 @@ constexpr double distance_bound = 1e-3;
 // and a cube wholly inside check.
 constexpr double share_bound = 1e-4;
 
+// A sampled surface is measured as the closed triangle mesh of its samples: its volume as the
+// mesh's (a sum over its triangles), inside() by the mesh's winding number along a ray, its
+// shares from the optimal solid's Y sections clipped by the mesh's sections (Green's theorem),
+// integrated as the RGB solids' shares are. Against the profile's own solid they are right to
+// this: the volume relative, the shares as fractions, inside() for every point farther than this
+// from the profile's surface. The tests hold it to tables whose solids have closed forms: a
+// surface sampling a matrix exactly has the RGB solid's volume to 1e-12, its shares to 1e-9 and
+// its inside test for every point farther than 1e-9 in RGB; a squared table (curved faces) comes
+// out 4.7e-5 short in volume against its Jacobian integrated exactly, and puts every point 1e-3
+// off its exact surface on the right side; the shares from the three slicings of the optimal
+// solid agree to 1.5e-5 for it and to 1e-6 for a Lab table (within the test's 1e-4).
+constexpr double surface_bound = 1e-3;
+
 // Resamples the spectral tables, computes the reference white and the optimal solid, and builds
 // what the queries below need. Call once before any of them.
 void prepare();
@@ -58,10 +72,13 @@ double volume(int model);
 // Volume of the optimal solid from its slicing 0, 1 or 2 (Y, X or Z: curve families 1-2, 3-4
 // or 5-6) alone; volume() gives the Y slicing's. Three independent computations of one number.
 double slicing_volume(int slicing);
-// Of an RGB solid: volume of (RGB solid and optimal solid) / volume of the optimal solid.
+// Of a cube image: volume of (the solid and the optimal solid) / volume of the optimal solid.
 double covers_optimal(int model);
-// Of an RGB solid: volume of the part of the RGB solid outside the optimal solid / its volume.
+// Of a cube image: volume of the part of the solid outside the optimal solid / its volume.
 double outside_optimal(int model);
+// Of a sampled surface: volume of (the solid and the optimal solid) from the sections of the
+// optimal solid's slicing 0, 1 or 2 (Y, X or Z) alone; covers_optimal uses the Y slicing's.
+double slicing_intersection(int model, int slicing);
 
 // Volume of the part of the optimal solid inside the parallelepiped that the linear map m (rows
 // X, Y, Z; columns R, G, B) makes of the unit cube; covers_optimal and outside_optimal are
@@ -73,7 +90,7 @@ bool inside(int model, Point p);
 // Euclidean distance from p to the optimal solid's surface (0 on it), whichever side p is on.
 double distance_to_optimal(Point p);
 
-// The coloured corners of an RGB solid at full intensity, in this order.
+// The coloured corners of a cube image at full intensity, in this order.
 enum Corner { red, green, blue, cyan, magenta, yellow };
 Point corner(int model, Corner c);
 inline std::string_view corner_name(Corner c)

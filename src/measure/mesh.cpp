@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 #include "color/colorspace.h"
@@ -109,11 +111,59 @@ Mesh optimalmesh(int model)
     return m;
 }
 
+// A sampled surface's own triangles. Samples closer than the weld in every coordinate (where a
+// table squeezes its colours together) are merged into the first of them, and the triangles that
+// this leaves without area dropped, as the optimal solid's are.
+Mesh surfacemesh(int model)
+{
+    const SampledSurface& s = *solid(model).surface;
+    const int n = static_cast<int>(s.vertex.size());
+    std::vector<int> order(static_cast<std::size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(
+        order.begin(), order.end(), [&](int a, int b) { return s.vertex[a].x < s.vertex[b].x; });
+    std::vector<int> into(static_cast<std::size_t>(n));
+    std::iota(into.begin(), into.end(), 0);
+    auto point = [&](int v) { return Point{s.vertex[v].x, s.vertex[v].y, s.vertex[v].z}; };
+    auto root = [&](int v) {
+        while (into[v] != v) v = into[v];
+        return v;
+    };
+    for (int i = 0; i < n; i++) {
+        const int a = order[i];
+        for (int j = i + 1; j < n && s.vertex[order[j]].x - s.vertex[a].x < weld; j++) {
+            const int b = order[j];
+            if (!close(point(a), point(b))) continue;
+            const int ra = root(a), rb = root(b);
+            into[std::max(ra, rb)] = std::min(ra, rb);
+        }
+    }
+    Mesh m;
+    std::vector<int> index(static_cast<std::size_t>(n), -1);
+    for (int v = 0; v < n; v++) {
+        into[v] = root(v);
+        if (into[v] != v) continue;
+        index[v] = static_cast<int>(m.vertex.size());
+        m.vertex.push_back(point(v));
+    }
+    for (const auto& t : s.triangle) {
+        const int a = into[t[0]], b = into[t[1]], c = into[t[2]];
+        if (a != b && b != c && c != a) m.triangle.push_back({index[a], index[b], index[c]});
+    }
+    paint(m, model);
+    return m;
+}
+
 } // namespace
 
 Mesh mesh(int model)
 {
-    return solid(model).kind == SolidKind::optimal ? optimalmesh(model) : boxmesh(model);
+    switch (solid(model).kind) {
+    case SolidKind::optimal: return optimalmesh(model);
+    case SolidKind::surface: return surfacemesh(model);
+    case SolidKind::rgb: break;
+    }
+    return boxmesh(model);
 }
 
 } // namespace measure

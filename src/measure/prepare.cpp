@@ -1,6 +1,7 @@
 #include "color/colorsetup.h"
 #include "color/solids.h"
 #include "measure/rings.h"
+#include "measure/surfaces.h"
 #include "solid/bandwalk.h"
 
 namespace measure::detail {
@@ -46,6 +47,8 @@ void prepare()
     box.resize(solid_count() + 1);
     for (int n = 1; n <= solid_count(); n++)
         if (solid(n).kind == SolidKind::rgb) loadbox(n);
+    for (int n = 1; n <= solid_count(); n++)
+        if (solid(n).kind == SolidKind::surface) buildsurface(n);
     buildrings();
     buildouter();
 }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "color/solids.h"
 #include "measure/tables.h"
 
 namespace measure {
@@ -11,6 +12,14 @@ Point corner(int model, Corner c)
     static const double rgbof[6][3] = {
         {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 1, 1}, {1, 0, 1}, {1, 1, 0}};
     const double* const v = rgbof[c];
+    if (solid(model).kind == SolidKind::surface) {
+        // A grid point of the face where the first full channel is 1.
+        const SampledSurface& s = *solid(model).surface;
+        const int axis = v[0] == 1 ? 0 : v[1] == 1 ? 1 : 2;
+        const SurfacePoint& p = s.at(2 * axis + 1, static_cast<int>(v[(axis + 1) % 3]) * s.cells,
+            static_cast<int>(v[(axis + 2) % 3]) * s.cells);
+        return {p.x, p.y, p.z};
+    }
     const auto& m = box[model].m;
     double o[3];
     for (int r = 0; r < 3; r++) o[r] = (m[r][0] * v[0] + m[r][1] * v[1]) + m[r][2] * v[2];

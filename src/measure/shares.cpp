@@ -3,7 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "color/solids.h"
 #include "measure/rings.h"
+#include "measure/surfaces.h"
 
 namespace measure {
 
@@ -92,7 +94,8 @@ Share share(int model)
     }
     const auto i = static_cast<std::size_t>(model);
     if (!done[i]) {
-        const double in = integrate(box[i].inv);
+        const double in = solid(model).kind == SolidKind::surface ? surfaceintersection(model, 0)
+                                                                  : integrate(box[i].inv);
         s[i].covers = std::clamp(in / optimalvolume(), 0.0, 1.0);
         s[i].outside = std::clamp(1 - in / volume(model), 0.0, 1.0);
         done[i] = true;
@@ -108,6 +111,8 @@ double intersection_volume(const double (&m)[3][3])
     invert(m, inv, det);
     return integrate(inv);
 }
+
+double slicing_intersection(int model, int slicing) { return surfaceintersection(model, slicing); }
 
 double covers_optimal(int model) { return share(model).covers; }
 double outside_optimal(int model) { return share(model).outside; }

@@ -2,6 +2,7 @@
 
 #include "color/solids.h"
 #include "measure/rings.h"
+#include "measure/surfaces.h"
 
 namespace measure {
 
@@ -47,7 +48,11 @@ double detail::optimalvolume()
 
 double volume(int model)
 {
-    if (solid(model).kind == SolidKind::optimal) return optimalvolume();
+    switch (solid(model).kind) {
+    case SolidKind::optimal: return optimalvolume();
+    case SolidKind::surface: return surfaces[model].volume;
+    case SolidKind::rgb: break;
+    }
     return std::fabs(box[model].det);
 }
 

@@ -11,17 +11,23 @@
 #include "app/mouse.h"
 #include "app/state.h"
 #include "app/window.h"
+#include "color/extra/add_solids.h"
+#include "color/refwhite.h"
+#include "color/solids.h"
 #include "gldouble.h"
 #include "scene.h"
+#include "test_profiles.h"
 
 #include <GL/freeglut.h>
 
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 extern "C" {
 void* __libc_malloc(std::size_t);
@@ -211,6 +217,47 @@ TEST(Frames, NoFrameAllocatesFromTheFirstOnward)
                 EXPECT_EQ(a.news, 0);
                 EXPECT_EQ(a.mallocs, 0);
             }
+    menu(menu_compare + 0);
+}
+
+// The user's own solids, appended to the table after the frames above: a matrix profile and a
+// table's sampled surface, each shown, each as the cage over the other, both modes.
+TEST(Frames, NoFrameOfTheUsersOwnSolidsAllocates)
+{
+    const std::string dir = std::string(GAMUT_TEST_BINARY_DIR) + "/";
+    testprofiles::save_file(testprofiles::matrix_v4_p3(), dir + "alloc_p3.icc");
+    testprofiles::save_file(testprofiles::table_lab(), dir + "alloc_lab.icc");
+    const double white[3] = {xxn, 1, zzn};
+    using extra::ExtraOption;
+    ASSERT_EQ(extra::add_extra_solids({{ExtraOption::profile, dir + "alloc_p3.icc"},
+                                          {ExtraOption::profile, dir + "alloc_lab.icc"}},
+                  white),
+        "");
+    const int matrix = solid_count() - 1, table = solid_count();
+    ASSERT_EQ(solid(table).kind, SolidKind::surface);
+    gld::st.recording = false;
+    gld::st.keep_texts = false;
+    kj = 1;
+    for (const auto& pair :
+        {std::array<int, 2>{matrix, 0}, {table, 0}, {matrix, table}, {table, matrix}})
+        for (int s : {0, 1}) {
+            SCOPED_TRACE("model " + std::to_string(pair[0]) + " compared with " +
+                std::to_string(pair[1]) + (s ? " surface" : " wireframe"));
+            gld::reset();
+            Allocations a = during([&] {
+                menu(menu_compare + pair[1]);
+                keyboard((unsigned char)('0' + pair[0]), 0, 0);
+                keyboard(s ? 'S' : 'w', 0, 0);
+                specialkey(GLUT_KEY_LEFT, 0, 0);
+                gld::st.idle();
+                display();
+            });
+            EXPECT_EQ(model, pair[0]);
+            EXPECT_EQ(gld::count(gld::Op::Flush), 1u) << "one frame drawn";
+            EXPECT_GT(gld::count(gld::Op::Vertex2i), 1000u) << "the solid drawn";
+            EXPECT_EQ(a.news, 0);
+            EXPECT_EQ(a.mallocs, 0);
+        }
     menu(menu_compare + 0);
 }
 

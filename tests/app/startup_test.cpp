@@ -1,5 +1,6 @@
 // Runs the real entry point linked against the recording double and checks its start-up sequence.
 #include "scene.h"
+#include "test_profiles.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +55,8 @@ TEST(Startup, HelpOnceThenWindowThenCallbacksThenLoop)
     }
     expected.push_back("glutCreateMenu");
     expected.insert(expected.end(), 3, "glutAddSubMenu");
-    expected.insert(expected.end(), {"glutAttachMenu", "glutMenuStatusFunc", "glutMainLoop",
-                                        "title=Gamuts in the XYZ space"});
+    expected.insert(expected.end(),
+        {"glutAttachMenu", "glutMenuStatusFunc", "glutMainLoop", "title=Gamuts in the XYZ space"});
     EXPECT_EQ(call_names(t), expected) << t;
     EXPECT_NE(t.find("glutInitWindowPosition(100, 100,"), std::string::npos) << t;
     EXPECT_NE(t.find("glutInitWindowSize(800, 600,"), std::string::npos) << t;
@@ -83,11 +84,28 @@ TEST(Startup, BadOptionsEndBeforeAnythingIsShown)
         {"--compare cmyk",
             "gamut-viewer: --compare: unknown solid 'cmyk' (srgb, p3-d65, adobe-rgb, rec2020, "
             "optimal)\n"},
-        {"--compare", "gamut-viewer: --compare needs a solid's key (srgb, p3-d65, adobe-rgb, "
-                      "rec2020, optimal)\n"},
-        {"--compare=", "gamut-viewer: --compare: unknown solid '' (srgb, p3-d65, adobe-rgb, "
-                       "rec2020, optimal)\n"},
+        {"--compare",
+            "gamut-viewer: --compare needs a solid's key (srgb, p3-d65, adobe-rgb, "
+            "rec2020, optimal)\n"},
+        {"--compare=",
+            "gamut-viewer: --compare: unknown solid '' (srgb, p3-d65, adobe-rgb, "
+            "rec2020, optimal)\n"},
         {"--profil x.icc", "gamut-viewer: unknown option '--profil'\n"},
+        {"--profile", "gamut-viewer: --profile needs [KEY=]FILE\n"},
+        {"--profile /no/such.icc",
+            "gamut-viewer: /no/such.icc: cannot be opened: No such file or directory\n"},
+        {"--primaries k=0.64,0.33",
+            "gamut-viewer: --primaries k=0.64,0.33: expected 6 or 8 "
+            "numbers, found 2\n"},
+        {"--primaries a=0.64,0.33,0.3,0.6,0.15,0.06 --primaries b=0.64,0.33,0.3,0.6,0.15,0.06 "
+         "--primaries c=0.64,0.33,0.3,0.6,0.15,0.06 --primaries d=0.64,0.33,0.3,0.6,0.15,0.06 "
+         "--primaries e=0.64,0.33,0.3,0.6,0.15,0.06",
+            "gamut-viewer: at most 4 extra solids (keys 6 to 9) with --profile and --primaries; "
+            "got 5\n"},
+        {"--compare a --primaries b=0.64,0.33,0.3,0.6,0.15,0.06",
+            "gamut-viewer: --compare: unknown solid 'a' (srgb, p3-d65, adobe-rgb, rec2020, "
+            "optimal, "
+            "b)\n"},
     };
     std::string dir = ::testing::TempDir();
     std::string trace = dir + "startup_bad_trace.txt", err = dir + "startup_bad_stderr.txt";
@@ -114,6 +132,31 @@ TEST(Startup, CompareOptionOpensTheWindowAsUsual)
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(slurp(err), scene::help_text);
     EXPECT_NE(slurp(trace).find("glutMainLoop"), std::string::npos);
+}
+
+// The user's own solids come after the built-in ones: in the key help, in both solid menus, and
+// as keys that --compare takes, whichever comes first on the command line.
+TEST(Startup, ExtraSolidsJoinTheKeyHelpAndTheMenus)
+{
+    std::string dir = ::testing::TempDir();
+    const std::string profile = dir + "startup Display.icc";
+    testprofiles::save_file(testprofiles::matrix_v4_p3(), profile);
+    std::string trace = dir + "startup_extra_trace.txt", err = dir + "startup_extra_stderr.txt";
+    std::string cmd = "GLD_TRACE=" + trace + " " STARTUP_PROBE " --compare wide --profile '" +
+        profile + "' --primaries=wide=0.708,0.292,0.170,0.797,0.131,0.046 2>" + err;
+    int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::string help = scene::help_text;
+    help.insert(help.find("[arrows]"), "[6]: P3-D65 from its primaries, ver\n[7]: wide\n");
+    EXPECT_EQ(slurp(err), help);
+    const std::vector<std::string> calls = call_names(slurp(trace));
+    std::vector<int> entries; // per menu, in the order made
+    for (const std::string& c : calls) {
+        if (c == "glutCreateMenu") entries.push_back(0);
+        if (c == "glutAddMenuEntry") entries.back()++;
+    }
+    EXPECT_EQ(entries, (std::vector<int>{7, 2, 8, 0}));
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 # clean-up a real-time viewer asks for, which sorts flat triangles out as lines into a second mesh
 # of their own and joins vertices identical in every attribute.
 set -euo pipefail
-prog="$1"
+prog="$1" write_profiles="$2"
 command -v assimp >/dev/null || { echo "FAIL: assimp not found (Debian package assimp-utils)" >&2; exit 1; }
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
@@ -27,8 +27,11 @@ seen() {
             sed -E 's/.*\[([0-9]+) \/ [0-9]+ \/ ([0-9]+) \| (.*)\]/\1 \2 \3/' | tr '\n' ';')"
 }
 
+# A printer's table-based profile: its sampled surface.
+"$write_profiles" "$tmp"
 for spec in "optimal optimal.ply" "--ascii optimal optimal-text.ply" "optimal optimal.obj" \
-    "srgb srgb.ply" "--ascii rec2020 rec2020.ply" "p3-d65 p3.obj"; do
+    "srgb srgb.ply" "--ascii rec2020 rec2020.ply" "p3-d65 p3.obj" \
+    "--profile ink=$tmp/print.icc ink ink.ply" "--profile ink=$tmp/print.icc ink ink.obj"; do
     read -r -a args <<<"$spec"
     file="$tmp/${args[-1]}"
     "$prog" mesh "${args[@]:0:${#args[@]}-1}" "$file"

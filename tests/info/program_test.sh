@@ -4,7 +4,7 @@
 # failed write to standard output gives status 1. Also: the program links no OpenGL, GLX or
 # freeglut, so that it runs on a machine without a display.
 set -uo pipefail
-prog="$1"
+prog="$1" write_profiles="$2"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 fail=0
@@ -46,6 +46,54 @@ mkdir "$tmp/taken.obj"
 expect 2 "${p}cannot write $tmp/taken.obj: Is a directory" "" mesh 1 "$tmp/taken.obj"
 left="$(cd "$tmp" && find . -mindepth 1 ! -name out ! -name err ! -name taken.obj)"
 [ -z "$left" ] || { echo "FAIL: files left behind: $left" >&2; fail=1; }
+
+# The user's own solids: a bad profile or bad primaries is bad input, one line naming it, status 2,
+# without the usage, and nothing written.
+profiles="$tmp/profiles"
+mkdir "$profiles"
+"$write_profiles" "$profiles" || { echo "FAIL: write_profiles" >&2; fail=1; }
+# expect_line STDERR ARGS...
+expect_line() {
+    local message="$1"
+    shift
+    "$prog" "$@" >"$tmp/out" 2>"$tmp/err"
+    local got=$?
+    if [ "$got" -ne 2 ] || [ "$(cat "$tmp/err")" != "$message" ] || [ -s "$tmp/out" ]; then
+        echo "FAIL: gamut-info $*: status $got, stderr '$(cat "$tmp/err")'; expected 2, '$message'" >&2
+        fail=1
+    fi
+}
+pr="$profiles"
+expect_line "${p}$pr/cmyk.icc: a CMYK profile; only RGB profiles can be shown" --profile "$pr/cmyk.icc"
+expect_line "${p}$pr/truncated.icc: a truncated profile: 200 bytes of the 616 its header gives" \
+    --json --profile "$pr/truncated.icc"
+expect_line "${p}$pr/black.icc: its solid has no volume" inside 1 1 1 --profile "$pr/black.icc"
+expect_line "${p}$tmp/none.icc: cannot be opened: No such file or directory" --profile "$tmp/none.icc"
+expect_line "${p}--primaries flat=0.1,0.1,0.2,0.2,0.3,0.3: the three primaries lie on one line" \
+    --primaries flat=0.1,0.1,0.2,0.2,0.3,0.3
+expect_line "${p}--profile srgb=$pr/sRGB-v2.icc: the key 'srgb' is taken already" \
+    --profile "srgb=$pr/sRGB-v2.icc"
+expect_line "${p}--primaries p3-v4=0.64,0.33,0.3,0.6,0.15,0.06: the key 'p3-v4' is taken already" \
+    --profile "$pr/P3-v4.icc" --primaries p3-v4=0.64,0.33,0.3,0.6,0.15,0.06
+expect_line "${p}--profile needs [KEY=]FILE" mesh 1 "$tmp/a.ply" --profile
+expect_line "${p}$pr/cmyk.icc: a CMYK profile; only RGB profiles can be shown" \
+    mesh 6 "$tmp/a.ply" --profile "$pr/cmyk.icc"
+[ ! -e "$tmp/a.ply" ] || { echo "FAIL: a mesh written after a bad profile" >&2; fail=1; }
+
+# And good ones: after the five, in the table, inside's columns and mesh.
+own=(--profile "$pr/sRGB-v2.icc" --primaries wide=0.7347,0.2653,0.1152,0.8264,0.1566,0.0177
+    --profile "ink=$pr/print.icc")
+"$prog" --json "${own[@]}" >"$tmp/out" 2>"$tmp/err" &&
+    grep -qF "{\"key\": \"srgb-v2\", \"name\": \"sRGB from its primaries, versi\", \"kind\": \"profile\", \"file\": \"$pr/sRGB-v2.icc\", \"volume\": " "$tmp/out" &&
+    grep -qF '{"key": "wide", "name": "wide", "kind": "primaries", "volume": ' "$tmp/out" &&
+    grep -qF "{\"key\": \"ink\", \"name\": \"Three inks on paper\", \"kind\": \"profile\", \"file\": \"$pr/print.icc\", \"volume\": " "$tmp/out" ||
+    { echo "FAIL: --json with own solids: $(cat "$tmp/out" "$tmp/err")" >&2; fail=1; }
+"$prog" inside 0.3 0.3 0.3 "${own[@]}" >"$tmp/out" &&
+    [ "$(cat "$tmp/out")" = $'# x y z optimal srgb p3-d65 adobe-rgb rec2020 srgb-v2 wide ink\n0.3 0.3 0.3 in in in in in in in in' ] ||
+    { echo "FAIL: inside with own solids: $(cat "$tmp/out")" >&2; fail=1; }
+"$prog" mesh --ascii ink "$tmp/ink.ply" "${own[@]}" && grep -qx 'element vertex [0-9]*' "$tmp/ink.ply" ||
+    { echo "FAIL: mesh of a table's solid" >&2; fail=1; }
+rm -rf "$profiles" "$tmp/ink.ply"
 
 # Not the user's fault: standard output cannot be written.
 "$prog" >/dev/full 2>"$tmp/err"

@@ -1,6 +1,12 @@
 #include "info/report.h"
 
+#include "color/solids.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -77,4 +83,48 @@ TEST(ReportFormat, CsvHasTheSameColumns)
                            "magenta:0.5;yellow:0.6\n"
                            "optimal,Optimal solid of D65,0.561234,,,\n";
     EXPECT_EQ(info::format_csv(fixture()), expected);
+}
+
+// The user's own solids after the five: a profile's name and file as the user's system gives them,
+// quotes, backslashes, control characters and bytes that are no UTF-8 among them. In a child
+// process, so that the table of this one stays as the other tests expect.
+bool own_solids_formatted()
+{
+    Solid profile = solid(1);
+    profile.key = "mine";
+    profile.name = "A \"wide\", \\ space of my own";
+    profile.origin = SolidOrigin::profile;
+    profile.file = "dir/\xC3\xA9\xFF\t.icc";
+    add_solid(profile);
+    Solid primaries = solid(1);
+    primaries.key = primaries.name = "p";
+    primaries.origin = SolidOrigin::primaries;
+    add_solid(primaries);
+    info::Report r = fixture();
+    r.solid.push_back({6, 0.25, 0.5, 0.125, 1, {{measure::blue, 0.5}}});
+    r.solid.push_back({7, 0.25, 0.5, 0.125, 0, {}});
+    const std::string json = info::format_json(r), csv = info::format_csv(r),
+                      text = info::format_text(r);
+    const bool ok =
+        json.find("  {\"key\": \"mine\", \"name\": \"A \\\"wide\\\", \\\\ space of my own\", "
+                  "\"kind\": \"profile\", \"file\": \"dir/\xC3\xA9\\ufffd\\u0009.icc\", "
+                  "\"volume\": 0.25, \"covers_optimal\": 0.5, \"outside_optimal\": "
+                  "0.125, \"corners_outside\": [{\"corner\": \"blue\", \"distance\": "
+                  "0.5}]},\n") != std::string::npos &&
+        json.find("  {\"key\": \"p\", \"name\": \"p\", \"kind\": \"primaries\", "
+                  "\"volume\": 0.25,") != std::string::npos &&
+        csv.find("mine,\"A \"\"wide\"\", \\ space of my own\",0.25,0.5,0.125,blue:0.5\n") !=
+            std::string::npos &&
+        // The name column widens to the longest name, for every row.
+        text.find("solid                         volume  covers optimal") != std::string::npos &&
+        text.find("A \"wide\", \\ space of my own   0.2500         50.00 %          12.50 %  "
+                  "blue      0.5000\n") != std::string::npos &&
+        text.find("Optimal solid of D65          0.5612\n") != std::string::npos;
+    if (!ok) std::fprintf(stderr, "%s%s%s", json.c_str(), csv.c_str(), text.c_str());
+    return ok;
+}
+
+TEST(ReportFormatDeathTest, OwnSolidsCarryTheirKindAndFileEscaped)
+{
+    EXPECT_EXIT(std::exit(own_solids_formatted() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }

@@ -5,8 +5,8 @@
 #include "color/solids.h"
 #include "render/project.h"
 #include "render/zbuffer.h"
-#include "zplot.h"
 #include "solid/optcompute.h"
+#include "zplot.h"
 
 #include <GL/gl.h>
 
@@ -114,6 +114,68 @@ long rgbsolid(int ngrid, double dgrid)
     return samples;
 }
 
+long surfsolid(const SampledSurface& surface, int ngrid, double dgrid)
+{
+    // Face (2 axis + side) and whether the first channel, the face's u, is stepped: family by
+    // family as the cube's twelve.
+    const int face[12] = {4, 4, 2, 2, 0, 0, 1, 1, 3, 3, 5, 5};
+    const int n = surface.cells;
+    long samples = 0;
+    glPointSize(1.0);
+    glBegin(GL_POINTS);
+    for (int family = 0; family < 12; family++) {
+        const bool first_stepped = family % 2 == 0;
+        for (int k = 0; k <= ngrid; k++) {
+            double v = 0.0;
+            if (k > 0) v = std::exp(1.5 * std::log(k * dgrid));
+            for (int j = 1; j <= 1000; j++) {
+                double m = (1e-6 * j) * j;
+                // The grid square of each coordinate, the last one for 1, and the place in it.
+                int fixed = (int)(v * n), running = (int)(m * n);
+                if (fixed > n - 1) fixed = n - 1;
+                if (running > n - 1) running = n - 1;
+                double t = v * n - fixed, s = m * n - running;
+                int iu = first_stepped ? fixed : running, iv = first_stepped ? running : fixed;
+                double su = first_stepped ? t : s, sv = first_stepped ? s : t;
+                const SurfacePoint& A = surface.at(face[family], iu, iv);
+                const SurfacePoint& B = surface.at(face[family], iu + 1, iv);
+                const SurfacePoint& C = surface.at(face[family], iu + 1, iv + 1);
+                const SurfacePoint& D = surface.at(face[family], iu, iv + 1);
+                SurfacePoint eu, ev;
+                if (su >= sv) { // triangle ABC
+                    eu = {B.x - A.x, B.y - A.y, B.z - A.z};
+                    ev = {C.x - B.x, C.y - B.y, C.z - B.z};
+                } else { // triangle ACD
+                    eu = {C.x - D.x, C.y - D.y, C.z - D.z};
+                    ev = {D.x - A.x, D.y - A.y, D.z - A.z};
+                }
+                double X, Y, Z;
+                if (first_stepped) { // v runs
+                    X = ((A.x + t * eu.x) - iv * ev.x) + m * (n * ev.x);
+                    Y = ((A.y + t * eu.y) - iv * ev.y) + m * (n * ev.y);
+                    Z = ((A.z + t * eu.z) - iv * ev.z) + m * (n * ev.z);
+                } else { // u runs
+                    X = ((A.x + t * ev.x) - iu * eu.x) + m * (n * eu.x);
+                    Y = ((A.y + t * ev.y) - iu * eu.y) + m * (n * eu.y);
+                    Z = ((A.z + t * ev.z) - iu * eu.z) + m * (n * eu.z);
+                }
+                plot(X, Y, Z);
+                samples++;
+            }
+        }
+    }
+    glEnd();
+    return samples;
+}
+
+long surfcage(const SampledSurface& surface)
+{
+    white = true;
+    const long samples = surfsolid(surface, 10, 0.1);
+    white = false;
+    return samples;
+}
+
 long optsolid()
 {
     double(*xs[6])[801] = {kjx1, kjx2, kjx3, kjx4, kjx5, kjx6};
@@ -157,6 +219,8 @@ long cage(int n)
     long samples;
     if (solid(n).kind == SolidKind::optimal) {
         samples = optsolid();
+    } else if (solid(n).kind == SolidKind::surface) {
+        samples = surfsolid(*solid(n).surface, 10, 0.1);
     } else {
         const Matrices shown = {
             xr, xg, xb, yr, yg, yb, zr, zg, zb, rx, ry, rz, gx, gy, gz, bx, by, bz};

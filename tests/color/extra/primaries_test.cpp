@@ -6,6 +6,7 @@
 #include "color/colorspace.h"
 #include "color/solids.h"
 #include "color/extra/decimal.h"
+#include "color/solids.h"
 
 #include <gtest/gtest.h>
 

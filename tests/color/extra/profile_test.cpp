@@ -8,6 +8,7 @@
 #include "color/extra/pcs_frame.h"
 #include "color/extra/primaries.h"
 #include "color/refwhite.h"
+#include "color/solids.h"
 #include "color/spectra.h"
 #include "test_profiles.h"
 

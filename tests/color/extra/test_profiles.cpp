@@ -1,8 +1,12 @@
 #include "test_profiles.h"
 
+#include "color/bradford.h"
+#include "color/spectra.h"
+
 #include <lcms2.h>
 
 #include <cmath>
+#include <fstream>
 #include <stdexcept>
 
 namespace testprofiles {
@@ -135,6 +139,13 @@ cmsHPROFILE relabelled(cmsProfileClassSignature c, cmsColorSpaceSignature space)
 
 } // namespace
 
+void save_file(const Bytes& bytes, const std::string& path)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out) throw std::runtime_error(path + ": cannot be written");
+}
+
 Bytes matrix_v2_srgb()
 {
     cmsHPROFILE profile = rgb_profile(srgb_xy, 2.2);
@@ -212,6 +223,72 @@ Bytes table_lab()
     cmsDeleteTransform(to_lab);
     cmsCloseProfile(lab);
     cmsCloseProfile(srgb);
+    return save(profile);
+}
+
+namespace {
+
+// XYZ (D65 white at Y = 1) of the print of RGB, ink = 1 - channel.
+void print_xyz(const double rgb[3], double xyz[3])
+{
+    const double peak[3] = {610, 530, 445}, width[3] = {60, 45, 40}, most[3] = {1.4, 1.3, 1.5};
+    double sx = 0, sy = 0, sz = 0, white = 0;
+    for (int i = 0; i < 81; i++) {
+        const double nm = 380 + 5 * i;
+        double density = 0;
+        for (int k = 0; k < 3; k++) {
+            const double u = (nm - peak[k]) / width[k];
+            density += (1 - rgb[k]) * most[k] * std::exp(-u * u);
+        }
+        const double light = 0.88 * std::pow(10.0, -density) * d65[i];
+        sx += light * xbar[i];
+        sy += light * ybar[i];
+        sz += light * zbar[i];
+        white += d65[i] * ybar[i];
+    }
+    xyz[0] = sx / white;
+    xyz[1] = sy / white;
+    xyz[2] = sz / white;
+}
+
+int print_node(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
+{
+    const auto* adapt = static_cast<const double(*)[3]>(cargo);
+    const double rgb[3] = {in[0] / 65535.0, in[1] / 65535.0, in[2] / 65535.0};
+    double xyz[3];
+    print_xyz(rgb, xyz);
+    for (int r = 0; r < 3; r++) {
+        const double pcs = adapt[r][0] * xyz[0] + adapt[r][1] * xyz[1] + adapt[r][2] * xyz[2];
+        out[r] = static_cast<cmsUInt16Number>(std::lround(pcs * 32768));
+    }
+    return 1;
+}
+
+} // namespace
+
+Bytes table_print()
+{
+    cmsHPROFILE profile =
+        placeholder(4.3, cmsSigOutputClass, cmsSigRgbData, cmsSigXYZData, "Three inks on paper");
+    // D65 of the 5 nm tables onto D50.
+    double white[3] = {0, 1, 0}, sy = 0;
+    for (int i = 0; i < 81; i++) {
+        white[0] += d65[i] * xbar[i];
+        white[2] += d65[i] * zbar[i];
+        sy += d65[i] * ybar[i];
+    }
+    white[0] /= sy;
+    white[2] /= sy;
+    double adapt[3][3];
+    bradford(white, d50_white, adapt);
+    cmsPipeline* lut = cmsPipelineAlloc(nullptr, 3, 3);
+    cmsStage* clut = cmsStageAllocCLut16bit(nullptr, 17, 3, 3, nullptr);
+    check(cmsStageSampleCLut16bit(clut, print_node, adapt, 0), "fill a table");
+    cmsPipelineInsertStage(lut, cmsAT_END, curves(3, 1.0));
+    cmsPipelineInsertStage(lut, cmsAT_END, clut);
+    cmsPipelineInsertStage(lut, cmsAT_END, curves(3, 1.0));
+    check(cmsWriteTag(profile, cmsSigAToB0Tag, lut), "write a table");
+    cmsPipelineFree(lut);
     return save(profile);
 }
 

@@ -2,11 +2,15 @@
 // ICC profiles made with Little-CMS for the tests and the fuzzers' seeds: each with what its
 // solid is known to be.
 
+#include <string>
 #include <vector>
 
 namespace testprofiles {
 
 using Bytes = std::vector<unsigned char>;
+
+// Writes bytes to the file at path; throws when it cannot.
+void save_file(const Bytes& bytes, const std::string& path);
 
 // Chromaticities of sRGB and P3-D65 (red, green, blue), and the D65 white they share.
 extern const double srgb_xy[3][2];
@@ -37,6 +41,11 @@ Bytes table_corners(const double corner[8][3]);
 Bytes table_squared(const double m[3][3]);
 // A printer-like profile: a Lab table of 17^3 points sampled from matrix_v2_srgb's colours.
 Bytes table_lab();
+// A printer's gamut: three inks (cyan, magenta, yellow; RGB 1 is no ink) on a paper that
+// reflects 88 %, their densities adding up, under D65 from the 5 nm tables, carried to the
+// connection space by Bradford; a table of 17^3 points in 16 bits. Its solid has curved faces,
+// its dark colours crowded together, and lies inside the optimal solid.
+Bytes table_print();
 // A floating-point table (D2B1) whose colours overflow to infinity and to NaN.
 Bytes table_overflowing();
 // A floating-point table whose colours reach 100 times the white.

@@ -1,0 +1,204 @@
+// The user's own gamuts appended to the table of solids: what each option adds, in which
+// order, under which key, and the first bad one named.
+#include "color/extra/add_solids.h"
+
+#include "color/bradford.h"
+#include "color/colorsetup.h"
+#include "color/extra/pcs_frame.h"
+#include "color/extra/primaries.h"
+#include "color/extra/profile.h"
+#include "color/refwhite.h"
+#include "color/solids.h"
+#include "test_profiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+using namespace extra;
+using testprofiles::Bytes;
+
+std::string saved(const Bytes& bytes, const std::string& name)
+{
+    const std::string path = std::string(GAMUT_TEST_BINARY_DIR) + "/" + name;
+    testprofiles::save_file(bytes, path);
+    return path;
+}
+
+struct ExtraSolids : ::testing::Test {
+    static void SetUpTestSuite() { colorsetup(); }
+    const double white[3] = {xxn, 1, zzn};
+
+    // The viewer's frame from the connection space.
+    void to_frame(double a[3][3]) { pcs_to_frame(white, a); }
+};
+
+double rows(const Matrices& m, int r, int c)
+{
+    const double f[3][3] = {{m.xr, m.xg, m.xb}, {m.yr, m.yg, m.yb}, {m.zr, m.zg, m.zb}};
+    return f[r][c];
+}
+double inverse_rows(const Matrices& m, int r, int c)
+{
+    const double f[3][3] = {{m.rx, m.ry, m.rz}, {m.gx, m.gy, m.gz}, {m.bx, m.by, m.bz}};
+    return f[r][c];
+}
+
+// The XYZ-to-RGB matrix undoes the RGB-to-XYZ one to the last bits.
+void expect_exact_inverse(const Matrices& m)
+{
+    for (int r = 0; r < 3; r++)
+        for (int c = 0; c < 3; c++) {
+            double sum = 0;
+            for (int k = 0; k < 3; k++) sum += inverse_rows(m, r, k) * rows(m, k, c);
+            EXPECT_NEAR(sum, r == c ? 1 : 0, 1e-14) << r << c;
+        }
+}
+
+TEST_F(ExtraSolids, AMatrixProfileIsAnRgbSolidInTheViewersFrame)
+{
+    const int before = solid_count();
+    const std::string path = saved(testprofiles::matrix_v2_srgb(), "sRGB.icc");
+    ASSERT_EQ(add_extra_solids({{ExtraOption::profile, path}}, white), "");
+    ASSERT_EQ(solid_count(), before + 1);
+    const Solid& s = solid(before + 1);
+    EXPECT_EQ(s.key, "srgb-2"); // the built-in sRGB has "srgb"
+    EXPECT_EQ(s.name, "sRGB from its primaries, versi");
+    EXPECT_EQ(s.legend, s.name);
+    EXPECT_EQ(s.kind, SolidKind::rgb);
+    EXPECT_EQ(s.origin, SolidOrigin::profile);
+    EXPECT_EQ(s.file, path);
+    EXPECT_EQ(s.surface, nullptr);
+
+    Profile profile;
+    ASSERT_EQ(read_profile(path, profile), "");
+    double a[3][3];
+    to_frame(a);
+    for (int r = 0; r < 3; r++)
+        for (int c = 0; c < 3; c++) {
+            const double carried = a[r][0] * profile.matrix[0][c] + a[r][1] * profile.matrix[1][c] +
+                a[r][2] * profile.matrix[2][c];
+            EXPECT_NEAR(rows(s.matrices, r, c), carried, 1e-15);
+            // The built-in sRGB: the viewer's white lies 4.6e-4 from the D65 of the
+            // chromaticities in Z, which moves the blue column by 3.8e-4.
+            EXPECT_NEAR(rows(s.matrices, r, c), rows(solid(1).matrices, r, c), 4e-4);
+        }
+    expect_exact_inverse(s.matrices);
+    // The white (R = G = B = 1) lands on the viewer's white.
+    for (int r = 0; r < 3; r++)
+        EXPECT_NEAR(rows(s.matrices, r, 0) + rows(s.matrices, r, 1) + rows(s.matrices, r, 2),
+            white[r], 3e-5);
+}
+
+TEST_F(ExtraSolids, PrimariesAreAnRgbSolidNamedByTheirKey)
+{
+    const int before = solid_count();
+    const char* argument = "wide=0.7347,0.2653,0.1152,0.8264,0.1566,0.0177";
+    ASSERT_EQ(add_extra_solids({{ExtraOption::primaries, argument}}, white), "");
+    const Solid& s = solid(before + 1);
+    EXPECT_EQ(s.key, "wide");
+    EXPECT_EQ(s.name, "wide");
+    EXPECT_EQ(s.legend, "wide");
+    EXPECT_EQ(s.kind, SolidKind::rgb);
+    EXPECT_EQ(s.origin, SolidOrigin::primaries);
+    EXPECT_EQ(s.file, "");
+    Primaries p;
+    ASSERT_EQ(parse_primaries_option(argument, {}, p), "");
+    for (int r = 0; r < 3; r++)
+        for (int c = 0; c < 3; c++) EXPECT_EQ(rows(s.matrices, r, c), p.matrix[r][c]);
+    expect_exact_inverse(s.matrices);
+}
+
+TEST_F(ExtraSolids, ATableProfileIsASampledSurfaceShownLikeTheOptimalSolid)
+{
+    const int before = solid_count();
+    const std::string path =
+        saved(testprofiles::table_squared(testprofiles::table_matrix), "squared table.icc");
+    ASSERT_EQ(add_extra_solids({{ExtraOption::profile, "sq=" + path}}, white), "");
+    const Solid& s = solid(before + 1);
+    EXPECT_EQ(s.key, "sq");
+    EXPECT_EQ(s.name, "Squared table");
+    EXPECT_EQ(s.kind, SolidKind::surface);
+    EXPECT_EQ(s.origin, SolidOrigin::profile);
+    const Matrices& optimal = solid(first_of_kind(SolidKind::optimal)).matrices;
+    EXPECT_EQ(std::memcmp(&s.matrices, &optimal, sizeof optimal), 0);
+    ASSERT_NE(s.surface, nullptr);
+    const SampledSurface& surface = *s.surface;
+    ASSERT_EQ(surface.cells, surface_cells);
+    const int n = surface.cells;
+    EXPECT_EQ(surface.vertex.size(),
+        std::size_t((n + 1) * (n + 1) * (n + 1) - (n - 1) * (n - 1) * (n - 1)));
+    EXPECT_EQ(surface.triangle.size(), std::size_t(12 * n * n));
+
+    // Every face's grid point is the profile's colour of its RGB point, carried into the frame.
+    Profile profile;
+    ASSERT_EQ(read_profile(path, profile), "");
+    double a[3][3];
+    to_frame(a);
+    double worst = 0;
+    for (int face = 0; face < 6; face++)
+        for (int u = 0; u <= n; u++)
+            for (int v = 0; v <= n; v++) {
+                double rgb[3], xyz[3];
+                const int axis = face / 2;
+                rgb[axis] = face % 2;
+                rgb[(axis + 1) % 3] = double(u) / n;
+                rgb[(axis + 2) % 3] = double(v) / n;
+                profile.transform->apply(rgb, xyz, 1);
+                const SurfacePoint& p = surface.at(face, u, v);
+                const double expected[3] = {a[0][0] * xyz[0] + a[0][1] * xyz[1] + a[0][2] * xyz[2],
+                    a[1][0] * xyz[0] + a[1][1] * xyz[1] + a[1][2] * xyz[2],
+                    a[2][0] * xyz[0] + a[2][1] * xyz[1] + a[2][2] * xyz[2]};
+                worst = std::max({worst, std::abs(p.x - expected[0]), std::abs(p.y - expected[1]),
+                    std::abs(p.z - expected[2])});
+            }
+    EXPECT_LT(worst, 1e-15);
+}
+
+TEST_F(ExtraSolids, KeysAreSettledInOrderAgainstEveryKeyBefore)
+{
+    const int before = solid_count();
+    const std::string path = saved(testprofiles::matrix_v4_p3(), "Display.icc");
+    ASSERT_EQ(
+        add_extra_solids({{ExtraOption::profile, path}, {ExtraOption::profile, path},
+                             {ExtraOption::primaries, "display-3=0.64,0.33,0.3,0.6,0.15,0.06"},
+                             {ExtraOption::profile, path}},
+            white),
+        "");
+    ASSERT_EQ(solid_count(), before + 4);
+    EXPECT_EQ(solid(before + 1).key, "display");
+    EXPECT_EQ(solid(before + 2).key, "display-2");
+    EXPECT_EQ(solid(before + 3).key, "display-3");
+    EXPECT_EQ(solid(before + 4).key, "display-4");
+    EXPECT_EQ(find_solid("display-4"), before + 4);
+}
+
+TEST_F(ExtraSolids, TheFirstBadInputIsNamedInOneLine)
+{
+    const std::string cmyk = saved(testprofiles::cmyk(), "printer.icc");
+    const std::string good = saved(testprofiles::matrix_v2_srgb(), "good.icc");
+    const struct {
+        std::vector<ExtraOption> options;
+        std::string error;
+    } cases[] = {
+        {{{ExtraOption::profile, cmyk}}, cmyk + ": a CMYK profile; only RGB profiles can be shown"},
+        {{{ExtraOption::profile, good}, {ExtraOption::profile, "srgb=" + good}},
+            "--profile srgb=" + good + ": the key 'srgb' is taken already"},
+        {{{ExtraOption::primaries, "optimal=0.64,0.33,0.3,0.6,0.15,0.06"}},
+            "--primaries optimal=0.64,0.33,0.3,0.6,0.15,0.06: the key 'optimal' is taken already"},
+        {{{ExtraOption::primaries, "flat=0.1,0.1,0.2,0.2,0.3,0.3"}},
+            "--primaries flat=0.1,0.1,0.2,0.2,0.3,0.3: the three primaries lie on one line"},
+        {{{ExtraOption::profile, "/no/such.icc"}},
+            "/no/such.icc: cannot be opened: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(add_extra_solids(c.options, white), c.error);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+}
+
+} // namespace

@@ -1,0 +1,310 @@
+// The measurements of the user's own solids: sampled surfaces of flat and curved tables against
+// the matrices and closed forms they follow. Its own binary: the table of solids grows here.
+#include <gtest/gtest.h>
+
+#include "color/colorsetup.h"
+#include "color/colorspace.h"
+#include "color/extra/add_solids.h"
+#include "color/extra/pcs_frame.h"
+#include "color/extra/sampled.h"
+#include "color/refwhite.h"
+#include "color/solids.h"
+#include "measure/measure.h"
+#include "test_profiles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <random>
+#include <vector>
+
+namespace {
+
+using measure::Point;
+
+double det3(const double m[3][3])
+{
+    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+        m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+        m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+}
+
+void rows(const Matrices& m, double out[3][3])
+{
+    const double r[3][3] = {{m.xr, m.xg, m.xb}, {m.yr, m.yg, m.yb}, {m.zr, m.zg, m.zb}};
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++) out[i][j] = r[i][j];
+}
+
+// The cube under m sampled exactly on a grid of 64, turned outward.
+int add_flat(const char* key, const double m[3][3])
+{
+    extra::Surface s = extra::cube_surface(64);
+    for (extra::Xyz& p : s.vertex)
+        p = {(m[0][0] * p.x + m[0][1] * p.y) + m[0][2] * p.z,
+            (m[1][0] * p.x + m[1][1] * p.y) + m[1][2] * p.z,
+            (m[2][0] * p.x + m[2][1] * p.y) + m[2][2] * p.z};
+    if (extra::signed_volume(s) < 0) extra::flip(s);
+    Solid solid;
+    solid.key = key;
+    solid.name = solid.legend = key;
+    solid.kind = SolidKind::surface;
+    solid.matrices = ::solid(first_of_kind(SolidKind::optimal)).matrices;
+    solid.origin = SolidOrigin::profile;
+    solid.surface = std::make_shared<const SampledSurface>(extra::sampled_surface(s, 64));
+    return add_solid(solid);
+}
+
+// Built in: P3-D65. Its sampled surface, and another with red and green swapped (the same solid,
+// mirrored by the matrix); the squared table (curved faces), and the Lab table (a printer's
+// profile, bent near black).
+int p3 = 2, flat, mirrored, squared, lab;
+double p3m[3][3];
+double to_frame[3][3]; // the profiles' connection space into the viewer's frame
+
+class OwnSolids : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        colorsetup();
+        rows(solid(p3).matrices, p3m);
+        flat = add_flat("flat", p3m);
+        double swapped[3][3];
+        for (int r = 0; r < 3; r++) {
+            swapped[r][0] = p3m[r][1];
+            swapped[r][1] = p3m[r][0];
+            swapped[r][2] = p3m[r][2];
+        }
+        mirrored = add_flat("mirrored", swapped);
+        const std::string dir = std::string(GAMUT_TEST_BINARY_DIR) + "/";
+        testprofiles::save_file(
+            testprofiles::table_squared(testprofiles::table_matrix), dir + "own_squared.icc");
+        testprofiles::save_file(testprofiles::table_lab(), dir + "own_lab.icc");
+        const double white[3] = {xxn, 1, zzn};
+        extra::pcs_to_frame(white, to_frame);
+        using extra::ExtraOption;
+        ASSERT_EQ(extra::add_extra_solids({{ExtraOption::profile, "sq=" + dir + "own_squared.icc"},
+                                              {ExtraOption::profile, "lab=" + dir + "own_lab.icc"}},
+                      white),
+            "");
+        squared = find_solid("sq");
+        lab = find_solid("lab");
+        measure::prepare();
+    }
+};
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new OwnSolids);
+
+TEST(OwnMeasure, ASurfaceSamplingAMatrixHasItsRgbSolidsFigures)
+{
+    for (int model : {flat, mirrored}) {
+        SCOPED_TRACE(solid(model).key);
+        EXPECT_NEAR(measure::volume(model) / std::abs(det3(p3m)), 1, 1e-12);
+        // The same solid, its sections clipped by other means: Sutherland-Hodgman against the
+        // cube's planes for the RGB solid, the surface's sections by Green's theorem here.
+        EXPECT_NEAR(measure::covers_optimal(model), measure::covers_optimal(p3), 1e-9);
+        EXPECT_NEAR(measure::outside_optimal(model), measure::outside_optimal(p3), 1e-9);
+    }
+    for (int c = measure::red; c <= measure::yellow; c++) {
+        const Point a = measure::corner(flat, measure::Corner(c)),
+                    b = measure::corner(p3, measure::Corner(c));
+        EXPECT_NEAR(a.x, b.x, 1e-15);
+        EXPECT_NEAR(a.y, b.y, 1e-15);
+        EXPECT_NEAR(a.z, b.z, 1e-15);
+    }
+}
+
+// Random colours around the solid and colours just off its faces, edges and corners: the
+// surface's winding number answers as the RGB solid's planes do, for every colour farther than
+// 1e-9 from them (in RGB).
+TEST(OwnMeasure, ASurfaceSamplingAMatrixHasItsInsideTest)
+{
+    std::mt19937_64 random(19);
+    std::uniform_real_distribution<double> unit(-0.1, 1.1);
+    std::uniform_int_distribution<int> grid(0, 64);
+    long tested = 0, in = 0;
+    for (int i = 0; i < 400000; i++) {
+        double rgb[3];
+        if (i % 2 == 0) {
+            for (double& v : rgb) v = unit(random);
+        } else {
+            // Near the grid's vertices and edges on the faces, where rays pass between triangles.
+            for (double& v : rgb) v = grid(random) / 64.0;
+            rgb[i % 3] = (i % 4 == 1 ? 0 : 1) + (unit(random) - 0.5) * 1e-6;
+        }
+        double margin = HUGE_VAL;
+        for (double v : rgb) margin = std::min({margin, std::abs(v), std::abs(1 - v)});
+        if (margin < 1e-9) continue;
+        const Point p = {(p3m[0][0] * rgb[0] + p3m[0][1] * rgb[1]) + p3m[0][2] * rgb[2],
+            (p3m[1][0] * rgb[0] + p3m[1][1] * rgb[1]) + p3m[1][2] * rgb[2],
+            (p3m[2][0] * rgb[0] + p3m[2][1] * rgb[1]) + p3m[2][2] * rgb[2]};
+        const bool expected = measure::inside(p3, p);
+        ASSERT_EQ(measure::inside(flat, p), expected) << rgb[0] << " " << rgb[1] << " " << rgb[2];
+        ASSERT_EQ(measure::inside(mirrored, p), expected);
+        tested++;
+        in += expected;
+    }
+    EXPECT_GT(tested, 300000);
+    EXPECT_GT(in, tested / 4);
+    EXPECT_LT(in, 3 * tested / 4);
+
+    // Rays along +X through the surface's own vertices, where several triangles meet: each is
+    // counted once however the ray grazes them.
+    const SampledSurface& surface = *solid(flat).surface;
+    long through = 0;
+    for (std::size_t v = 0; v < surface.vertex.size(); v += 7)
+        for (double t : {-0.05, -0.002, 0.002, 0.05}) {
+            const SurfacePoint& q = surface.vertex[v];
+            const Point p = {q.x + t, q.y, q.z};
+            ASSERT_EQ(measure::inside(flat, p), measure::inside(p3, p)) << v << " " << t;
+            through++;
+        }
+    EXPECT_GT(through, 10000);
+}
+
+// The squared table's solid in the viewer's frame: XYZ = A (m rgb)^2 / e, A the connection
+// space's carriage into the frame, m the table's matrix, the square taken per component.
+Point squared_point(const double rgb[3])
+{
+    const auto& m = testprofiles::table_matrix;
+    const double e = testprofiles::xyz_encoding_max;
+    double pcs[3];
+    for (int r = 0; r < 3; r++) {
+        const double l = m[r][0] * rgb[0] + m[r][1] * rgb[1] + m[r][2] * rgb[2];
+        pcs[r] = l * l / e;
+    }
+    double f[3];
+    for (int r = 0; r < 3; r++)
+        f[r] = to_frame[r][0] * pcs[0] + to_frame[r][1] * pcs[1] + to_frame[r][2] * pcs[2];
+    return {f[0], f[1], f[2]};
+}
+
+TEST(OwnMeasure, ACurvedTablesVolumeAgainstItsClosedForm)
+{
+    // The Jacobian determinant (8 / e^3) X Y Z det m of the squaring integrated over the cube:
+    // X Y Z is a cubic in each of r, g, b, which two Gauss points per axis integrate exactly.
+    const auto& m = testprofiles::table_matrix;
+    const double e = testprofiles::xyz_encoding_max;
+    const double node[2] = {0.5 - 0.5 / std::sqrt(3.0), 0.5 + 0.5 / std::sqrt(3.0)};
+    double integral = 0;
+    for (double r : node)
+        for (double g : node)
+            for (double b : node) {
+                double l[3];
+                for (int k = 0; k < 3; k++) l[k] = m[k][0] * r + m[k][1] * g + m[k][2] * b;
+                integral += l[0] * l[1] * l[2] / 8;
+            }
+    const double exact = 8 / (e * e * e) * integral * det3(m) * det3(to_frame);
+    const double relative = measure::volume(squared) / exact - 1;
+    std::cout << "squared table's volume " << measure::volume(squared) << ", relative error "
+              << relative << "\n";
+    EXPECT_LT(std::abs(relative), measure::surface_bound);
+}
+
+// Colours 1e-3 off the exact curved surface along its normal, on every face: inside below it,
+// outside above it. The sampled mesh and the table's 16 bits lie far closer than that.
+TEST(OwnMeasure, ACurvedTablesInsideTestIsRightBeyondItsBound)
+{
+    const double d = measure::surface_bound;
+    long wrong = 0, tested = 0;
+    for (int axis = 0; axis < 3; axis++)
+        for (int side = 0; side <= 1; side++)
+            for (int i = 1; i < 30; i++)
+                for (int j = 1; j < 30; j++) {
+                    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+                    double rgb[3];
+                    rgb[axis] = side;
+                    rgb[u] = 0.05 + 0.9 * i / 30;
+                    rgb[v] = 0.05 + 0.9 * j / 30;
+                    // Tangents by central differences, the normal away from the cube's inside.
+                    auto at = [&](int c, double h) {
+                        double q[3] = {rgb[0], rgb[1], rgb[2]};
+                        q[c] += h;
+                        return squared_point(q);
+                    };
+                    auto diff = [&](int c) {
+                        const Point a = at(c, 1e-6), b = at(c, -1e-6);
+                        return Point{a.x - b.x, a.y - b.y, a.z - b.z};
+                    };
+                    const Point tu = diff(u), tv = diff(v), out = diff(axis);
+                    Point n = {tu.y * tv.z - tu.z * tv.y, tu.z * tv.x - tu.x * tv.z,
+                        tu.x * tv.y - tu.y * tv.x};
+                    double len = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+                    const double sign =
+                        (n.x * out.x + n.y * out.y + n.z * out.z > 0) == (side == 1) ? 1 : -1;
+                    n = {sign * n.x / len, sign * n.y / len, sign * n.z / len};
+                    const Point q = squared_point(rgb);
+                    wrong +=
+                        !measure::inside(squared, {q.x - d * n.x, q.y - d * n.y, q.z - d * n.z});
+                    wrong +=
+                        measure::inside(squared, {q.x + d * n.x, q.y + d * n.y, q.z + d * n.z});
+                    tested += 2;
+                }
+    EXPECT_EQ(wrong, 0) << "of " << tested;
+}
+
+// The share of the optimal solid inside a curved solid, from each of the optimal solid's three
+// slicings: three integrations of different sections.
+TEST(OwnMeasure, SharesOfCurvedSolidsAgreeFromThreeSlicings)
+{
+    for (int model : {squared, lab, flat}) {
+        const double v = measure::volume(first_of_kind(SolidKind::optimal));
+        const double y = measure::slicing_intersection(model, 0);
+        EXPECT_EQ(measure::covers_optimal(model), y / v);
+        const double x = measure::slicing_intersection(model, 1);
+        const double z = measure::slicing_intersection(model, 2);
+        std::cout << solid(model).key << ": covers " << y / v << " (Y), " << x / v << " (X), "
+                  << z / v << " (Z); outside " << measure::outside_optimal(model) << "\n";
+        EXPECT_NEAR(x / v, y / v, 1e-4) << solid(model).key;
+        EXPECT_NEAR(z / v, y / v, 1e-4) << solid(model).key;
+        EXPECT_GT(y / v, 0.01);
+    }
+}
+
+// Each sampled surface's mesh: closed, every edge in two triangles of opposite direction,
+// enclosing its volume, coloured as the viewer colours it.
+TEST(OwnMeasure, MeshesAreClosedOutwardAndColouredThroughRec2020)
+{
+    for (int model : {flat, mirrored, squared, lab}) {
+        SCOPED_TRACE(solid(model).key);
+        const measure::Mesh m = measure::mesh(model);
+        const auto nv = static_cast<std::uint64_t>(m.vertex.size());
+        std::vector<std::uint64_t> fwd, rev;
+        double six = 0;
+        for (const auto& t : m.triangle) {
+            for (int k = 0; k < 3; k++) {
+                const std::uint64_t a = t[k], b = t[(k + 1) % 3];
+                fwd.push_back(a * nv + b);
+                rev.push_back(b * nv + a);
+            }
+            const Point a = m.vertex[t[0]], b = m.vertex[t[1]], c = m.vertex[t[2]];
+            six += a.x * (b.y * c.z - b.z * c.y) + a.y * (b.z * c.x - b.x * c.z) +
+                a.z * (b.x * c.y - b.y * c.x);
+        }
+        std::sort(fwd.begin(), fwd.end());
+        std::sort(rev.begin(), rev.end());
+        EXPECT_EQ(std::adjacent_find(fwd.begin(), fwd.end()), fwd.end());
+        EXPECT_EQ(fwd, rev);
+        EXPECT_NEAR(six / 6 / measure::volume(model), 1, 1e-12);
+        loadmatrices(solid(first_of_kind(SolidKind::optimal)).matrices);
+        for (std::size_t v = 0; v < m.vertex.size(); v += 101) {
+            int r, g, b;
+            rgb(m.vertex[v].x, m.vertex[v].y, m.vertex[v].z, r, g, b);
+            ASSERT_EQ(m.colour[v],
+                (std::array<std::uint8_t, 3>{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)}));
+        }
+    }
+}
+
+TEST(OwnMeasure, ACurvedTablesCornersAreItsClosedForm)
+{
+    const double rgb[6][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 1, 1}, {1, 0, 1}, {1, 1, 0}};
+    for (int c = 0; c < 6; c++) {
+        const Point p = measure::corner(squared, measure::Corner(c)), e = squared_point(rgb[c]);
+        // The table's 16 bits, squared.
+        EXPECT_NEAR(p.x, e.x, 2e-4) << c;
+        EXPECT_NEAR(p.y, e.y, 2e-4) << c;
+        EXPECT_NEAR(p.z, e.z, 2e-4) << c;
+    }
+}
+
+} // namespace
