@@ -178,22 +178,47 @@ void Zonotope::for_each_belt(const std::function<void(int, const std::vector<Fac
 
 // A corner within rounding of the plane could be seen on one side from one facet and on the
 // other from the next, and the walk would lose its way: the plane is then moved by some 1e-12
-// of the solid's size, the walk begun again, and its points put back onto the plane.
+// of the solid's size, the walk begun again, and its points put back onto the plane. Where
+// generators are nearly parallel and in one plane (the spectrum beyond 650 nm, where z-bar
+// is zero), the belts' orders of the thin facets between them can disagree by a rounding, and
+// a walk across them comes back displaced: it is seen not to close on its first point, and
+// the section is then taken from every facet's cut edges instead.
 std::vector<Vec3> Zonotope::section(Vec3 n, double d) const
 {
     const double scale = norm(n) * norm(high_ - low_), guard = 1e-13 * scale;
-    for (int attempt = 0; attempt < 8; attempt++) {
+    for (int attempt = 0; attempt < 4; attempt++) {
         const double shift =
             attempt == 0 ? 0 : (attempt % 2 == 1 ? 1 : -1) * ((attempt + 1) / 2) * 10 * guard;
         bool clear = true;
-        std::vector<Vec3> out = walk(n, d + shift, guard, clear);
+        std::vector<Vec3> out = walk(n, d + shift, guard, attempt, clear);
         if (!clear) continue;
         // Back onto the plane asked for.
         if (shift != 0)
             for (Vec3& p : out) p = p - ((dot(n, p) - d) / dot(n, n)) * n;
         return out;
     }
-    return {};
+    return hull_section(n, d);
+}
+
+std::vector<Vec3> Zonotope::hull_section(Vec3 n, double d) const
+{
+    std::vector<std::vector<Vec3>> found(g_.size());
+    parallel_for(size(), [&](int i) {
+        thread_local std::vector<Facet> f;
+        belt(i, f);
+        for (const Facet& fa : f) {
+            Vec3 p[4];
+            corners(fa, p);
+            for (int c = 0; c < 4; c++) {
+                const Vec3 q = p[(c + 1) & 3];
+                const double s = dot(n, p[c]) - d, t = dot(n, q) - d;
+                if ((s <= 0) != (t <= 0)) found[i].push_back(p[c] + (s / (s - t)) * (q - p[c]));
+            }
+        }
+    });
+    std::vector<Vec3> points;
+    for (const auto& v : found) points.insert(points.end(), v.begin(), v.end());
+    return hull_in_plane(points, n);
 }
 
 // The walk. A facet is seen from one of its two belts, A: entry j, other generator C, sign s,
@@ -201,7 +226,7 @@ std::vector<Vec3> Zonotope::section(Vec3 n, double d) const
 // entry j + 1 of belt A, the one at beta = [s > 0] with entry j - 1. Seen from belt C it is
 // the entry of A with sign -s, and the same holds with the roles swapped. Each step carries
 // the cut values of the shared edge's ends over, so that all facets see a corner alike.
-std::vector<Vec3> Zonotope::walk(Vec3 n, double d, double guard, bool& clear) const
+std::vector<Vec3> Zonotope::walk(Vec3 n, double d, double guard, int attempt, bool& clear) const
 {
     const int N = size(), m = N - 1;
     std::vector<double> ng(N);
@@ -214,12 +239,15 @@ std::vector<Vec3> Zonotope::walk(Vec3 n, double d, double guard, bool& clear) co
 
     // An edge the plane cuts: the support points in the directions e cos t + n sin t, t from
     // -pi/2 to pi/2, climb in n one generator at a time.
+    // e across n in no special direction: one along an axis would meet the facets of a box
+    // of the frame face on, where the support point is no edge.
     const Vec3 nn = (1 / norm(n)) * n;
-    const Vec3 an = absolute(nn);
-    const Vec3 pick = an.x <= an.y && an.x <= an.z ? Vec3{1, 0, 0}
-        : an.y <= an.z                             ? Vec3{0, 1, 0}
-                                                   : Vec3{0, 0, 1};
-    const Vec3 e0 = cross(nn, pick), e = (1 / norm(e0)) * e0;
+    static const Vec3 skew[3] = {
+        {0.6133, 0.3478, -0.7091}, {-0.2405, 0.8702, 0.4298}, {0.7451, -0.5236, 0.4131}};
+    const Vec3 pick = skew[attempt % 3];
+    Vec3 e0 = cross(nn, pick);
+    if (norm(e0) < 0.1) e0 = cross(nn, skew[(attempt + 1) % 3]);
+    const Vec3 e = (1 / norm(e0)) * e0;
     struct Switch {
         double tangent;
         int k;
@@ -291,6 +319,19 @@ std::vector<Vec3> Zonotope::walk(Vec3 n, double d, double guard, bool& clear) co
     };
     View f = viewof(k0, j);
     f.b = p - (f.s < 0 ? 1.0 : 0.0) * g_[f.c];
+    {
+        // The base from its definition, the generators on the outer side of the facet's plane:
+        // where the support direction is that of a facet after all, the search may have landed
+        // one facet off.
+        const Vec3 normal = f.s * cross(g_[f.a], g_[f.c]);
+        Vec3 base = origin_;
+        for (int l = 0; l < N; l++)
+            if (l != f.a && l != f.c && dot(normal, g_[l]) > 0) base = base + g_[l];
+        if (norm(base - f.b) > 1e-9 * norm(high_ - low_)) {
+            clear = false;
+            return {};
+        }
+    }
     auto identity = [](const View& w) {
         return w.a < w.c ? std::array<double, 3>{double(w.a), double(w.c), w.s}
                          : std::array<double, 3>{double(w.c), double(w.a), -w.s};
@@ -352,7 +393,12 @@ std::vector<Vec3> Zonotope::walk(Vec3 n, double d, double guard, bool& clear) co
         h1 = e1h;
         if (identity(f) == start) break;
     }
-    if (out.size() < 3) return {};
+    // The last point is where the walk came back across its first edge.
+    const Vec3 first = p + (-hp / ng[k0]) * g_[k0];
+    if (out.size() < 3 || norm(out.back() - first) > 1e-9 * norm(high_ - low_)) {
+        clear = false;
+        return {};
+    }
     if (dot(measure::area_vector(out.data(), static_cast<int>(out.size())), n) < 0)
         std::reverse(out.begin(), out.end());
     return out;

@@ -71,7 +71,8 @@ private:
     // Position of entry (k, sign) in belt i's whole turn.
     int position(int i, int k, double sign) const;
     int entry(int i, int j, double& sign) const;
-    std::vector<Vec3> walk(Vec3 n, double d, double guard, bool& clear) const;
+    std::vector<Vec3> walk(Vec3 n, double d, double guard, int attempt, bool& clear) const;
+    std::vector<Vec3> hull_section(Vec3 n, double d) const;
 
     std::vector<Vec3> g_;
     Vec3 origin_, top_, low_, high_;
