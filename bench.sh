@@ -130,9 +130,9 @@ awk -v a="$(get keyframe.csv drag/model:1/ "" real)" -v b="$(get keyframe.csv dr
     printf "%-52s %10.1f ms\n", "motion to frame on screen, optimal solid surface", b
 }'
 
-# gamut-info: whole processes, wall time, medians of 5. inside's throughput counts the colours
+# gamut-info: whole processes, wall time, medians of 7. inside's throughput counts the colours
 # per second after start-up: 2 million lines from a file against none.
-run bench_info info.csv --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+run bench_info info.csv --benchmark_repetitions=7 --benchmark_report_aggregates_only=true
 echo
 awk -v t="$(get info.csv table _median real)" -v i0="$(get info.csv inside/0/ _median real)" \
     -v i2="$(get info.csv inside/2000000/ _median real)" -v mb="$(get info.csv mesh/5/0/ _median real)" \
@@ -142,4 +142,10 @@ awk -v t="$(get info.csv table _median real)" -v i0="$(get info.csv inside/0/ _m
     printf "%-52s %10.1f ms   %.2f M colours/s after start-up (%.1f ms)\n", "gamut-info inside: 2 million colours from a file", i2, 2000 / (i2 - i0), i0
     printf "%-52s %10.1f ms   text PLY %.1f ms, OBJ %.1f ms\n", "gamut-info mesh: optimal solid, binary PLY", mb, ma, mo
     printf "%-52s %10.1f ms\n", "gamut-info mesh: sRGB, binary PLY", ms
+}'
+awk -v c="$(get info.csv compare _median real)" -v r="$(get info.csv rings _median real)" \
+    -v x="$(get info.csv chromaticity _median real)" 'BEGIN {
+    printf "%-52s %10.1f ms\n", "gamut-info compare --json: every pair, four spaces", c
+    printf "%-52s %10.1f ms\n", "gamut-info rings rec2020 --reference srgb (SVG)", r
+    printf "%-52s %10.1f ms\n", "gamut-info chromaticity (SVG)", x
 }'

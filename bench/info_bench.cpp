@@ -1,7 +1,9 @@
 // gamut-info as a user runs it: whole processes, from fork to exit, timed on the wall clock.
 // table: the table with the optimal solid's computation; inside/N: N colours from a file on
 // standard input (inside/0 is the start-up alone, so the difference gives the throughput);
-// mesh/M/F: the mesh of solid M into a file of format F (0 binary PLY, 1 text PLY, 2 OBJ).
+// mesh/M/F: the mesh of solid M into a file of format F (0 binary PLY, 1 text PLY, 2 OBJ);
+// compare: every pair in all four spaces (--json); rings: Rec. 2020's picture against sRGB;
+// chromaticity: the xy diagram.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -94,8 +96,29 @@ void mesh(benchmark::State& state)
     unlink(file.c_str());
 }
 
+void compare(benchmark::State& state)
+{
+    const char* args[] = {"gamut-info", "compare", "--json", nullptr};
+    timed(state, args, "/dev/null");
+}
+
+void rings(benchmark::State& state)
+{
+    const char* args[] = {"gamut-info", "rings", "rec2020", "--reference", "srgb", nullptr};
+    timed(state, args, "/dev/null");
+}
+
+void chromaticity(benchmark::State& state)
+{
+    const char* args[] = {"gamut-info", "chromaticity", nullptr};
+    timed(state, args, "/dev/null");
+}
+
 } // namespace
 
+BENCHMARK(compare)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(rings)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(chromaticity)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(table)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(inside)->Arg(0)->Arg(2000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(mesh)->Args({5, 0})->Args({5, 1})->Args({5, 2})->Args({1, 0})->UseManualTime()->Unit(

@@ -32,7 +32,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ freeglut3-dev liblcms2-dev libgl1-mesa-dri
 # screenshot tools; libpng for those tools; the sanitizer run-times; dpkg-shlibdeps and file,
 # with which CPack writes the Debian package's dependencies; python3, which reads gamut-info's
 # JSON and meshes in its end-to-end test; assimp-utils, a real mesh client that loads the meshes;
-# chromium, a real browser that draws the SVG pictures; clang and its run-times (libFuzzer among
-# them) for the fuzz targets.
+# chromium, a real browser that draws the SVG pictures, in the font they name (fonts-dejavu-core);
+# clang and its run-times (libFuzzer among them) for the fuzz targets.
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libx11-dev libxtst-dev libpng-dev libasan8 libubsan1
-    dpkg-dev file python3 assimp-utils chromium clang libclang-rt-14-dev)
+    dpkg-dev file python3 assimp-utils chromium fonts-dejavu-core clang libclang-rt-14-dev)

@@ -11,13 +11,15 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$root/docs/images}"
 
-if [ -z "${GAMUT_VIEWER:-}" ] || [ -z "${GAMUT_SNAP:-}" ] || [ -z "${GAMUT_FRAMECOUNT:-}" ]; then
+if [ -z "${GAMUT_VIEWER:-}" ] || [ -z "${GAMUT_SNAP:-}" ] || [ -z "${GAMUT_FRAMECOUNT:-}" ] ||
+    [ -z "${GAMUT_INFO:-}" ]; then
     source "$root/scripts/deps.sh"
-    ensure_packages "${BUILD_PACKAGES[@]}" xvfb libx11-dev libxtst-dev libpng-dev
+    ensure_packages "${BUILD_PACKAGES[@]}" xvfb libx11-dev libxtst-dev libpng-dev chromium
     build="${GAMUT_BUILD_DIR:-$root/build}"
     cmake -S "$root" -B "$build" -G Ninja -DGAMUT_SCREENSHOT_TOOLS=ON >/dev/null
-    cmake --build "$build" --target gamut-viewer snap framecount >/dev/null
+    cmake --build "$build" --target gamut-viewer gamut-info snap framecount >/dev/null
     GAMUT_VIEWER="$build/gamut-viewer"
+    GAMUT_INFO="$build/src/info/gamut-info"
     GAMUT_SNAP="$build/scripts/snap"
     GAMUT_FRAMECOUNT="$(find "$build" -name libframecount.so -print -quit)"
 fi
@@ -125,3 +127,22 @@ stop
 start --compare p3-d65
 press 5; press s; shot optimal-surface-p3-d65-cage
 stop
+
+# gamut-info's pictures, drawn by a real browser at their own size, with a 200 pixels wide
+# thumbnail.
+svgshot() { # name, gamut-info's arguments
+    local name="$1" w h
+    shift
+    "$GAMUT_INFO" "$@" -o "$work/$name.svg"
+    read -r w h < <(sed -n 's/^<svg[^>]* width="\([0-9]*\)" height="\([0-9]*\)".*/\1 \2/p' \
+        "$work/$name.svg")
+    chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
+        --disable-background-networking --disable-component-update --disable-sync \
+        --user-data-dir="$(mktemp -d "$work/profile.XXXXXX")" --hide-scrollbars \
+        --screenshot="$out/$name.png" --window-size="$w,$h" "file://$work/$name.svg" \
+        >"$work/$name.log" 2>&1 || { cat "$work/$name.log" >&2; exit 1; }
+    "$snap" scale "$out/$name.png" "$out/thumbs/$name.png" 200 $((h * 200 / w))
+    echo "$out/$name.png"
+}
+svgshot rings-rec2020-srgb rings rec2020 --reference srgb
+svgshot chromaticity-xy chromaticity

@@ -17,10 +17,13 @@ for n in "${names[@]}"; do full+=("$out/$n.png"); thumbs+=("$out/thumbs/$n.png")
 "$snap" check 200 150 "${thumbs[@]}"
 "$snap" check 128 128 "$out/gamut-viewer-icon.png"
 count="$(find "$out" -name '*.png' | wc -l)"
-[ "$count" -eq 29 ] || { echo "expected 29 pictures, found $count" >&2; exit 1; }
+[ "$count" -eq 33 ] || { echo "expected 33 pictures, found $count" >&2; exit 1; }
 docs="$(cd "$(dirname "$script")/../docs/images" && pwd)"
 differ=0
-for f in "${names[@]/%/.png}" "${names[@]/#/thumbs/}" gamut-viewer-icon; do
+# gamut-info's pictures, drawn by the browser: their own sizes, compared as the others are.
+pictures=(rings-rec2020-srgb chromaticity-xy)
+for f in "${names[@]/%/.png}" "${names[@]/#/thumbs/}" gamut-viewer-icon "${pictures[@]}" \
+    "${pictures[@]/#/thumbs/}"; do
     f="${f%.png}.png"
     "$snap" same "$out/$f" "$docs/$f" || differ=1
 done

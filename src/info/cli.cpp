@@ -1,7 +1,7 @@
 #include "info/cli.h"
 
-#include "info/numbers.h"
 #include "color/solids.h"
+#include "info/numbers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -37,16 +37,84 @@ static bool looks_numeric(std::string_view s)
         (std::isdigit(static_cast<unsigned char>(s[1])) || s[1] == '.');
 }
 
+namespace {
+
+// Options that take a value: the next word, or the rest of the same word after '='.
+struct Valued {
+    std::string_view name;
+    std::string_view value;
+    bool given = false;
+};
+
+bool applies(const char* option, bool ok, const char* where, std::string& error)
+{
+    if (!ok) error = std::string(option) + " applies to " + where + " only";
+    return ok;
+}
+
+bool parse_space(std::string_view word, Space& space, std::string& error)
+{
+    static const struct {
+        std::string_view name;
+        Space space;
+    } spaces[] = {{"lab", Space::lab}, {"xyz", Space::xyz}, {"xy", Space::xy}, {"uv", Space::uv}};
+    for (const auto& s : spaces)
+        if (word == s.name) {
+            space = s.space;
+            return true;
+        }
+    error = "unknown space '" + std::string(word) + "' (lab, xyz, xy, uv)";
+    return false;
+}
+
+bool parse_model(std::string_view word, int& model, std::string& error)
+{
+    model = model_from_name(word);
+    if (model == 0) error = "unknown model '" + std::string(word) + "' (" + model_names() + ")";
+    return model != 0;
+}
+
+std::string arguments_count(std::size_t n)
+{
+    return std::to_string(n) + " argument" + (n == 1 ? "" : "s");
+}
+
+} // namespace
+
 bool parse_arguments(int argc, const char* const* argv, Arguments& a, std::string& error)
 {
-    bool json = false, csv = false, ascii = false, help = false, version = false;
+    bool json = false, csv = false, ascii = false, help = false, version = false, uv = false;
+    Valued space{"--space", {}, false}, reference{"--reference", {}, false},
+        output{"-o", {}, false};
+    Valued* const valued[] = {&space, &reference, &output};
     std::vector<std::string_view> operands;
     bool options_end = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view word = argv[i];
-        if (options_end || word == "-" || word.empty() || word[0] != '-' || looks_numeric(word))
+        if (options_end || word == "-" || word.empty() || word[0] != '-' || looks_numeric(word)) {
             operands.push_back(word);
-        else if (word == "--")
+            continue;
+        }
+        Valued* v = nullptr;
+        for (Valued* c : valued) {
+            if (word == c->name) {
+                if (i + 1 >= argc) {
+                    error = std::string(c->name) + " needs a value";
+                    return false;
+                }
+                c->value = argv[++i];
+                v = c;
+            } else if (word.size() > c->name.size() &&
+                word.substr(0, c->name.size()) == c->name && word[c->name.size()] == '=') {
+                c->value = word.substr(c->name.size() + 1);
+                v = c;
+            }
+        }
+        if (v) {
+            v->given = true;
+            continue;
+        }
+        if (word == "--")
             options_end = true;
         else if (word == "--json")
             json = true;
@@ -54,6 +122,8 @@ bool parse_arguments(int argc, const char* const* argv, Arguments& a, std::strin
             csv = true;
         else if (word == "--ascii")
             ascii = true;
+        else if (word == "--uv")
+            uv = true;
         else if (word == "--help" || word == "-h")
             help = true;
         else if (word == "--version")
@@ -75,33 +145,70 @@ bool parse_arguments(int argc, const char* const* argv, Arguments& a, std::strin
         error = "--json and --csv exclude each other";
         return false;
     }
-    const char* format_option = json ? "--json" : csv ? "--csv" : nullptr;
+    a.table_format = json ? TableFormat::json : csv ? TableFormat::csv : TableFormat::text;
 
-    if (operands.empty()) {
-        if (ascii) {
-            error = "--ascii applies to mesh only";
-            return false;
-        }
-        a.command = Command::table;
-        a.table_format = json ? TableFormat::json : csv ? TableFormat::csv : TableFormat::text;
-        return true;
-    }
-
-    const std::string_view command = operands[0];
-    if (command != "inside" && command != "mesh") {
+    const std::string_view command = operands.empty() ? "" : operands[0];
+    if (!operands.empty() && command != "inside" && command != "mesh" && command != "compare" &&
+        command != "rings" && command != "chromaticity") {
         error = "unknown command '" + std::string(command) + "'";
         return false;
     }
-    if (format_option) {
-        error = std::string(format_option) + " applies to the table only";
+    const bool is_table = operands.empty(), is_compare = command == "compare",
+               is_rings = command == "rings", is_chromaticity = command == "chromaticity";
+    if (!applies("--ascii", !ascii || command == "mesh", "mesh", error) ||
+        !applies("--json", !json || is_table || is_compare || is_rings,
+            "the table, compare and rings", error) ||
+        !applies("--csv", !csv || is_table || is_compare, "the table and compare", error) ||
+        !applies("--space", !space.given || is_compare, "compare", error) ||
+        !applies("--reference", !reference.given || is_rings, "rings", error) ||
+        !applies(
+            "-o", !output.given || is_rings || is_chromaticity, "rings and chromaticity", error) ||
+        !applies("--uv", !uv || is_chromaticity, "chromaticity", error))
         return false;
+
+    if (is_table) {
+        a.command = Command::table;
+        return true;
+    }
+
+    if (is_compare || is_chromaticity) {
+        a.command = is_compare ? Command::compare : Command::chromaticity;
+        if (operands.size() != 1) {
+            error = std::string(command) + " takes no arguments; got " +
+                arguments_count(operands.size() - 1);
+            return false;
+        }
+        if (space.given && !parse_space(space.value, a.space, error)) return false;
+        a.uv = uv;
+        a.output = output.value;
+        if (output.given && a.output.empty()) {
+            error = "-o needs a file name";
+            return false;
+        }
+        return true;
+    }
+
+    if (is_rings) {
+        a.command = Command::rings;
+        if (operands.size() != 2) {
+            error = "rings takes MODEL; got " + arguments_count(operands.size() - 1);
+            return false;
+        }
+        if (!parse_model(operands[1], a.model, error)) return false;
+        if (reference.given && !parse_model(reference.value, a.reference, error)) return false;
+        a.output = output.value;
+        if (output.given && a.output.empty()) {
+            error = "-o needs a file name";
+            return false;
+        }
+        if (json && output.given) {
+            error = "--json writes to standard output; -o is for the picture";
+            return false;
+        }
+        return true;
     }
 
     if (command == "inside") {
-        if (ascii) {
-            error = "--ascii applies to mesh only";
-            return false;
-        }
         a.command = Command::inside;
         if (operands.size() == 2 && operands[1] == "-") {
             a.inside_stdin = true;
@@ -110,8 +217,7 @@ bool parse_arguments(int argc, const char* const* argv, Arguments& a, std::strin
         if (operands.size() != 4) {
             error =
                 "inside takes three numbers X Y Z, or - to read them from standard input; got " +
-                std::to_string(operands.size() - 1) + " argument" +
-                (operands.size() == 2 ? "" : "s");
+                arguments_count(operands.size() - 1);
             return false;
         }
         static const char* const axis[3] = {"X", "Y", "Z"};
@@ -128,15 +234,10 @@ bool parse_arguments(int argc, const char* const* argv, Arguments& a, std::strin
 
     a.command = Command::mesh;
     if (operands.size() != 3) {
-        error = "mesh takes MODEL and FILE; got " + std::to_string(operands.size() - 1) +
-            " argument" + (operands.size() == 2 ? "" : "s");
+        error = "mesh takes MODEL and FILE; got " + arguments_count(operands.size() - 1);
         return false;
     }
-    a.model = model_from_name(operands[1]);
-    if (a.model == 0) {
-        error = "unknown model '" + std::string(operands[1]) + "' (" + model_names() + ")";
-        return false;
-    }
+    if (!parse_model(operands[1], a.model, error)) return false;
     a.file = operands[2];
     if (ends_with_ignoring_case(a.file, ".ply"))
         a.mesh_format = ascii ? MeshFormat::ply_ascii : MeshFormat::ply_binary;

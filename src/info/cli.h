@@ -6,8 +6,10 @@
 
 namespace info {
 
-enum class Command { table, inside, mesh, help, version };
+enum class Command { table, inside, mesh, compare, rings, chromaticity, help, version };
 enum class TableFormat { text, json, csv };
+// What compare's text matrix is of: CIELAB or XYZ volumes, or xy or u'v' chromaticity areas.
+enum class Space { lab, xyz, xy, uv };
 enum class MeshFormat { ply_binary, ply_ascii, obj };
 
 struct Arguments {
@@ -21,6 +23,14 @@ struct Arguments {
     int model = 0; // its number in the table of solids
     std::string file;
     MeshFormat mesh_format = MeshFormat::ply_binary;
+    // compare
+    Space space = Space::lab;
+    // rings: model, and the reference solid drawn as a line (0 none)
+    int reference = 0;
+    // rings and chromaticity: the picture's file, empty for standard output
+    std::string output;
+    // chromaticity: the CIE 1976 u'v' diagram rather than CIE 1931 xy
+    bool uv = false;
 };
 
 // Returns true and fills arguments, or returns false with a one-line description in error.

@@ -6,11 +6,15 @@
 #include "color/solids.h"
 #include "info/atomic_file.h"
 #include "info/cli.h"
+#include "info/compare.h"
 #include "info/inside.h"
 #include "info/mesh_file.h"
 #include "info/output.h"
+#include "info/pictures.h"
 #include "info/report.h"
+#include "info/rings_json.h"
 #include "info/usage.h"
+#include "measure/labtable.h"
 #include "measure/measure.h"
 
 #include <cstdio>
@@ -101,6 +105,45 @@ bool add_extra_solids(int& argc, char** argv)
     return false;
 }
 
+// A picture to its file (written whole, then renamed) or to standard output.
+int put_picture(const std::string& file, const std::string& svg)
+{
+    if (file.empty()) return print(svg);
+    const std::string error = info::write_file_atomically(file, svg);
+    return error.empty() ? 0 : usage_error(error);
+}
+
+int run_chromaticity(const info::Arguments& a)
+{
+    measure::prepare();
+    const auto d = a.uv ? measure::Diagram::uv : measure::Diagram::xy;
+    return put_picture(a.output, info::chromaticity_svg(info::measure_chromaticity(d)));
+}
+
+int run_compare(const info::Arguments& a)
+{
+    measure::prepare();
+    const info::Comparison c = info::measure_comparison();
+    switch (a.table_format) {
+    case info::TableFormat::json: return print(info::format_comparison_json(c));
+    case info::TableFormat::csv: return print(info::format_comparison_csv(c));
+    case info::TableFormat::text: break;
+    }
+    return print(info::format_comparison_text(c, a.space));
+}
+
+int run_rings(const info::Arguments& a)
+{
+    measure::prepare();
+    for (int n : {a.model, a.reference})
+        if (n != 0 && !measure::has_lab_solid(n))
+            return usage_error(solid(n).key + ": no exact solid to draw rings of");
+    const bool json = a.table_format == info::TableFormat::json;
+    const info::RingsPicture p = info::measure_rings(a.model, a.reference);
+    if (json) return print(info::rings_json(solid(a.model).key, p));
+    return put_picture(a.output, info::rings_svg(p));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -114,6 +157,9 @@ int main(int argc, char** argv)
     case info::Command::version: return print(info::version_text);
     case info::Command::inside: return run_inside(a);
     case info::Command::mesh: return run_mesh(a);
+    case info::Command::chromaticity: return run_chromaticity(a);
+    case info::Command::compare: return run_compare(a);
+    case info::Command::rings: return run_rings(a);
     case info::Command::table: break;
     }
     return run_table(a.table_format);

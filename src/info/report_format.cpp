@@ -44,6 +44,21 @@ std::string format_text(const Report& report)
                 c.distance);
         }
     }
+    // The figures standards and datasheets quote: CIELAB (after Bradford adaptation to D50) and
+    // the chromaticity diagrams' areas. The CIELAB coverage needs an exact solid: a profile's
+    // sampled surface has none.
+    append(out, "\n%-*s  %13s  %14s  %8s  %9s\n", width, "solid", "CIELAB volume",
+        "covers optimal", "area xy", "area u'v'");
+    for (const SolidFigures& s : report.solid) {
+        const std::string_view name = solid(s.number).name;
+        append(out, "%-*.*s  %13.0f", width, static_cast<int>(name.size()), name.data(),
+            s.volume_lab);
+        if (solid(s.number).kind == SolidKind::rgb)
+            append(out, "  %12.2f %%", 100 * s.covers_optimal_lab);
+        else
+            append(out, "  %14s", "");
+        append(out, "  %8.4f  %9.4f\n", s.area_xy, s.area_uv);
+    }
     return out;
 }
 
@@ -147,6 +162,16 @@ std::string format_json(const Report& report)
             }
             out += "]";
         }
+        out += ", \"volume_lab\": ";
+        append_number(out, s.volume_lab);
+        if (solid.kind == SolidKind::rgb) {
+            out += ", \"covers_optimal_lab\": ";
+            append_number(out, s.covers_optimal_lab);
+        }
+        out += ", \"area_xy\": ";
+        append_number(out, s.area_xy);
+        out += ", \"area_uv\": ";
+        append_number(out, s.area_uv);
         out += i + 1 < report.solid.size() ? "},\n" : "}\n";
     }
     out += "]}\n";
@@ -155,7 +180,8 @@ std::string format_json(const Report& report)
 
 std::string format_csv(const Report& report)
 {
-    std::string out = "key,name,volume,covers_optimal,outside_optimal,corners_outside\n";
+    std::string out = "key,name,volume,covers_optimal,outside_optimal,corners_outside,volume_lab,"
+                      "covers_optimal_lab,area_xy,area_uv\n";
     for (const SolidFigures& s : report.solid) {
         out += solid(s.number).key;
         out += ',';
@@ -163,20 +189,28 @@ std::string format_csv(const Report& report)
         out += ',';
         append_number(out, s.volume);
         out += ',';
-        if (!cube_image(solid(s.number).kind)) {
-            out += ",,\n";
-            continue;
+        if (cube_image(solid(s.number).kind)) {
+            append_number(out, s.covers_optimal);
+            out += ',';
+            append_number(out, s.outside_optimal);
+            out += ',';
+            for (int i = 0; i < s.corners_outside_count; ++i) {
+                if (i > 0) out += ';';
+                out += measure::corner_name(s.corners_outside[i].corner);
+                out += ':';
+                append_number(out, s.corners_outside[i].distance);
+            }
+        } else {
+            out += ",,";
         }
-        append_number(out, s.covers_optimal);
         out += ',';
-        append_number(out, s.outside_optimal);
+        append_number(out, s.volume_lab);
         out += ',';
-        for (int i = 0; i < s.corners_outside_count; ++i) {
-            if (i > 0) out += ';';
-            out += measure::corner_name(s.corners_outside[i].corner);
-            out += ':';
-            append_number(out, s.corners_outside[i].distance);
-        }
+        if (solid(s.number).kind == SolidKind::rgb) append_number(out, s.covers_optimal_lab);
+        out += ',';
+        append_number(out, s.area_xy);
+        out += ',';
+        append_number(out, s.area_uv);
         out += '\n';
     }
     return out;

@@ -38,6 +38,11 @@ Region convex_hull(std::vector<Chromaticity> points);
 // the spectral locus. Their resampling must have run (prepare() runs it).
 std::vector<Point> spectral_samples();
 
+// The region of a solid of the table of solids: its primaries' triangle, the hull of the
+// spectral samples for the optimal solid, the hull of its samples' chromaticities for a sampled
+// surface. After prepare().
+Region solid_region(int model, Diagram d);
+
 double area(const Region& r);
 
 // The part of a inside b, a convex polygon (empty when they do not overlap).

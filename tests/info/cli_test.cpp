@@ -35,6 +35,43 @@ TEST(Arguments, TheTableInThreeFormats)
     EXPECT_EQ(parse({"--csv"}).a.table_format, TableFormat::csv);
 }
 
+TEST(Arguments, CompareRingsAndChromaticityWithTheirOptions)
+{
+    Parsed p = parse({"compare"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_EQ(p.a.command, Command::compare);
+    EXPECT_EQ(p.a.space, info::Space::lab);
+    EXPECT_EQ(p.a.table_format, TableFormat::text);
+    p = parse({"compare", "--space", "uv", "--csv"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_EQ(p.a.space, info::Space::uv);
+    EXPECT_EQ(p.a.table_format, TableFormat::csv);
+    p = parse({"--space=xyz", "compare", "--json"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_EQ(p.a.space, info::Space::xyz);
+    EXPECT_EQ(p.a.table_format, TableFormat::json);
+
+    p = parse({"rings", "rec2020", "--reference", "srgb", "-o", "r.svg"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_EQ(p.a.command, Command::rings);
+    EXPECT_EQ(p.a.model, 4);
+    EXPECT_EQ(p.a.reference, 1);
+    EXPECT_EQ(p.a.output, "r.svg");
+    p = parse({"rings", "5", "--json"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_EQ(p.a.model, 5);
+    EXPECT_EQ(p.a.reference, 0);
+    EXPECT_EQ(p.a.table_format, TableFormat::json);
+    EXPECT_TRUE(p.a.output.empty());
+
+    p = parse({"chromaticity", "--uv", "-o=c.svg"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_EQ(p.a.command, Command::chromaticity);
+    EXPECT_TRUE(p.a.uv);
+    EXPECT_EQ(p.a.output, "c.svg");
+    EXPECT_FALSE(parse({"chromaticity"}).a.uv);
+}
+
 TEST(Arguments, HelpAndVersionWinOverEverythingElse)
 {
     EXPECT_EQ(parse({"--help"}).a.command, Command::help);
@@ -105,8 +142,27 @@ TEST(Arguments, MistakesAreNamed)
         {{"--jsn"}, "unknown option '--jsn'"},
         {{"--json", "--csv"}, "--json and --csv exclude each other"},
         {{"--ascii"}, "--ascii applies to mesh only"},
-        {{"inside", "1", "2", "3", "--json"}, "--json applies to the table only"},
-        {{"mesh", "--csv", "srgb", "a.ply"}, "--csv applies to the table only"},
+        {{"inside", "1", "2", "3", "--json"}, "--json applies to the table, compare and rings only"},
+        {{"mesh", "--csv", "srgb", "a.ply"}, "--csv applies to the table and compare only"},
+        {{"rings", "srgb", "--csv"}, "--csv applies to the table and compare only"},
+        {{"chromaticity", "--json"}, "--json applies to the table, compare and rings only"},
+        {{"--space", "xy"}, "--space applies to compare only"},
+        {{"compare", "--space"}, "--space needs a value"},
+        {{"compare", "--space", "rgb"}, "unknown space 'rgb' (lab, xyz, xy, uv)"},
+        {{"compare", "srgb"}, "compare takes no arguments; got 1 argument"},
+        {{"compare", "--uv"}, "--uv applies to chromaticity only"},
+        {{"compare", "-o", "a.svg"}, "-o applies to rings and chromaticity only"},
+        {{"rings"}, "rings takes MODEL; got 0 arguments"},
+        {{"rings", "srgb", "optimal"}, "rings takes MODEL; got 2 arguments"},
+        {{"rings", "cmyk"},
+            "unknown model 'cmyk' (srgb, p3-d65, adobe-rgb, rec2020, optimal, or 1 to 5)"},
+        {{"rings", "srgb", "--reference", "xyz"},
+            "unknown model 'xyz' (srgb, p3-d65, adobe-rgb, rec2020, optimal, or 1 to 5)"},
+        {{"rings", "srgb", "-o"}, "-o needs a value"},
+        {{"rings", "srgb", "--json", "-o", "a.svg"},
+            "--json writes to standard output; -o is for the picture"},
+        {{"mesh", "--reference", "srgb", "srgb", "a.ply"}, "--reference applies to rings only"},
+        {{"chromaticity", "-o="}, "-o needs a file name"},
         {{"inside", "--ascii", "-"}, "--ascii applies to mesh only"},
         {{"inside"},
             "inside takes three numbers X Y Z, or - to read them from standard input; got 0 "

@@ -8,6 +8,7 @@ prog="$1" readme="$2" manpage="$3" bounds="$4"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 "$prog" >"$tmp/table" || exit 1
+"$prog" compare >"$tmp/compare" || exit 1
 fail=0
 
 # extract FILE BEGIN END PREFIX: writes each block between the lines BEGIN and END to
@@ -21,23 +22,25 @@ extract() {
         END { print n + 0 }' "$1"
 }
 
-compare() { # file, begin, end, how many blocks it must have
+compare() { # file, begin, end, how many blocks it must have, what the program prints
     local n
     n="$(extract "$1" "$2" "$3" "$tmp/block")"
     if [ "$n" -ne "$4" ]; then
-        echo "FAIL: $(basename "$1") has $n gamut-info tables, expected $4" >&2
+        echo "FAIL: $(basename "$1") has $n blocks between '$2' and '$3', expected $4" >&2
         fail=1
     fi
     for ((i = 1; i <= n; i++)); do
-        if ! diff -u --label "$(basename "$1"), table $i" --label "gamut-info prints" \
-            "$tmp/block.$i" "$tmp/table" >&2; then
+        if ! diff -u --label "$(basename "$1"), block $i" --label "gamut-info prints" \
+            "$tmp/block.$i" "$5" >&2; then
             fail=1
         fi
     done
 }
 
-compare "$readme" "<!-- gamut-info table -->" "<!-- end of gamut-info table -->" 2
-compare "$manpage" '.\" table begin' '.\" table end' 1
+compare "$readme" "<!-- gamut-info table -->" "<!-- end of gamut-info table -->" 2 "$tmp/table"
+compare "$manpage" '.\" table begin' '.\" table end' 1 "$tmp/table"
+compare "$readme" "<!-- gamut-info compare -->" "<!-- end of gamut-info compare -->" 1 \
+    "$tmp/compare"
 for name in volume_bound share_bound inside_bound distance_bound; do
     value="$(sed -n "s/^constexpr double $name = \(.*\);/\1/p" "$bounds")"
     if [ -z "$value" ]; then

@@ -57,7 +57,12 @@ for r in rows:
 
 text = open(f"{tmp}/table.txt").read().splitlines()
 check(text[0].split()[:2] == ["solid", "volume"], "text header")
-check(text[-1].split() == ["Optimal", "solid", "of", "D65", f"{solids['optimal']['volume']:.4f}"], "text last row")
+optimal_rows = [line.split() for line in text if line.startswith("Optimal solid of D65")]
+check(len(optimal_rows) == 2, "text: the optimal solid in the XYZ and the CIELAB block")
+check(optimal_rows[0] == ["Optimal", "solid", "of", "D65", f"{solids['optimal']['volume']:.4f}"],
+      "text XYZ row")
+# (JSON keeps six significant digits, the text whole units)
+check(abs(float(optimal_rows[1][4]) / solids['optimal']['volume_lab'] - 1) < 1e-5, "text CIELAB row")
 
 header = "# x y z optimal srgb p3-d65 adobe-rgb rec2020"
 check(open(f"{tmp}/inside1.txt").read() == f"{header}\n0.2 0.2 0.2 in in in in in\n", "inside X Y Z")

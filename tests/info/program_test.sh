@@ -44,6 +44,14 @@ expect 2 "${p}cannot write $tmp/missing/a.ply: No such file or directory" "" \
     mesh srgb "$tmp/missing/a.ply"
 mkdir "$tmp/taken.obj"
 expect 2 "${p}cannot write $tmp/taken.obj: Is a directory" "" mesh 1 "$tmp/taken.obj"
+expect 2 "${p}unknown space 'rgb' (lab, xyz, xy, uv)" "" compare --space rgb
+expect 2 "${p}rings takes MODEL; got 0 arguments" "" rings
+expect 2 "${p}unknown model 'cmyk' (srgb, p3-d65, adobe-rgb, rec2020, optimal, or 1 to 5)" "" \
+    rings srgb --reference cmyk
+expect 2 "${p}cannot write $tmp/missing/r.svg: No such file or directory" "" \
+    rings rec2020 -o "$tmp/missing/r.svg"
+expect 2 "${p}cannot write $tmp/taken.obj: Is a directory" "" chromaticity -o "$tmp/taken.obj"
+expect 2 "${p}-o needs a value" "" chromaticity --uv -o
 left="$(cd "$tmp" && find . -mindepth 1 ! -name out ! -name err ! -name taken.obj)"
 [ -z "$left" ] || { echo "FAIL: files left behind: $left" >&2; fail=1; }
 

@@ -16,12 +16,13 @@ info::Report fixture()
     using namespace measure;
     info::Report r;
     r.solid = {
-        {1, 0.2345678, 0.41234, 0.0, 0, {}},
-        {2, 0.3, 0.5, 0.0013, 1, {{red, 0.0213456}}},
-        {3, 0.35, 0.55, 0.01, 2, {{green, 0.05}, {magenta, 0.00049}}},
+        {1, 0.2345678, 0.41234, 0.0, 0, {}, 830123.4, 0.3512355, 0.1120689, 0.0649077},
+        {2, 0.3, 0.5, 0.0013, 1, {{red, 0.0213456}}, 1.1e6, 0.45, 0.152, 0.08148},
+        {3, 0.35, 0.55, 0.01, 2, {{green, 0.05}, {magenta, 0.00049}}, 1.2e6, 0.5, 0.15, 0.075},
         {4, 0.4, 0.6, 0.1234567, 6,
-            {{red, 0.1}, {green, 0.2}, {blue, 0.3}, {cyan, 0.4}, {magenta, 0.5}, {yellow, 0.6}}},
-        {5, 0.5612345, 0, 0, 0, {}},
+            {{red, 0.1}, {green, 0.2}, {blue, 0.3}, {cyan, 0.4}, {magenta, 0.5}, {yellow, 0.6}},
+            1.9e6, 0.75, 0.2118664, 0.1118226},
+        {5, 0.5612345, 0, 0, 0, {}, 2.4567891e6, 0, 0.3356133, 0.1976092},
     };
     return r;
 }
@@ -42,7 +43,14 @@ TEST(ReportFormat, TextIsAlignedWithPercentAndOneCornerPerRow)
         "                                                                cyan      0.4000\n"
         "                                                                magenta   0.5000\n"
         "                                                                yellow    0.6000\n"
-        "Optimal solid of D65   0.5612\n";
+        "Optimal solid of D65   0.5612\n"
+        "\n"
+        "solid                 CIELAB volume  covers optimal   area xy  area u'v'\n"
+        "sRGB                         830123         35.12 %    0.1121     0.0649\n"
+        "P3-D65                      1100000         45.00 %    0.1520     0.0815\n"
+        "Adobe RGB                   1200000         50.00 %    0.1500     0.0750\n"
+        "Rec. 2020                   1900000         75.00 %    0.2119     0.1118\n"
+        "Optimal solid of D65        2456789                    0.3356     0.1976\n";
     EXPECT_EQ(info::format_text(fixture()), expected);
 }
 
@@ -52,36 +60,43 @@ TEST(ReportFormat, JsonHasKeysNamesAndFractions)
         "{\"solids\": [\n"
         "  {\"key\": \"srgb\", \"name\": \"sRGB\", \"volume\": 0.234568, \"covers_optimal\": "
         "0.41234, "
-        "\"outside_optimal\": 0, \"corners_outside\": []},\n"
+        "\"outside_optimal\": 0, \"corners_outside\": [], \"volume_lab\": 830123, "
+        "\"covers_optimal_lab\": 0.351235, \"area_xy\": 0.112069, \"area_uv\": 0.0649077},\n"
         "  {\"key\": \"p3-d65\", \"name\": \"P3-D65\", \"volume\": 0.3, \"covers_optimal\": 0.5, "
         "\"outside_optimal\": 0.0013, \"corners_outside\": [{\"corner\": \"red\", \"distance\": "
-        "0.0213456}]},\n"
+        "0.0213456}], \"volume_lab\": 1.1e+06, \"covers_optimal_lab\": 0.45, \"area_xy\": 0.152, "
+        "\"area_uv\": 0.08148},\n"
         "  {\"key\": \"adobe-rgb\", \"name\": \"Adobe RGB\", \"volume\": 0.35, \"covers_optimal\": "
         "0.55, "
         "\"outside_optimal\": 0.01, \"corners_outside\": [{\"corner\": \"green\", \"distance\": "
         "0.05}, "
-        "{\"corner\": \"magenta\", \"distance\": 0.00049}]},\n"
+        "{\"corner\": \"magenta\", \"distance\": 0.00049}], \"volume_lab\": 1.2e+06, "
+        "\"covers_optimal_lab\": 0.5, \"area_xy\": 0.15, \"area_uv\": 0.075},\n"
         "  {\"key\": \"rec2020\", \"name\": \"Rec. 2020\", \"volume\": 0.4, \"covers_optimal\": "
         "0.6, "
         "\"outside_optimal\": 0.123457, \"corners_outside\": [{\"corner\": \"red\", \"distance\": "
         "0.1}, "
         "{\"corner\": \"green\", \"distance\": 0.2}, {\"corner\": \"blue\", \"distance\": 0.3}, "
         "{\"corner\": \"cyan\", \"distance\": 0.4}, {\"corner\": \"magenta\", \"distance\": 0.5}, "
-        "{\"corner\": \"yellow\", \"distance\": 0.6}]},\n"
-        "  {\"key\": \"optimal\", \"name\": \"Optimal solid of D65\", \"volume\": 0.561234}\n"
+        "{\"corner\": \"yellow\", \"distance\": 0.6}], \"volume_lab\": 1.9e+06, "
+        "\"covers_optimal_lab\": 0.75, \"area_xy\": 0.211866, \"area_uv\": 0.111823},\n"
+        "  {\"key\": \"optimal\", \"name\": \"Optimal solid of D65\", \"volume\": 0.561234, "
+        "\"volume_lab\": 2.45679e+06, \"area_xy\": 0.335613, \"area_uv\": 0.197609}\n"
         "]}\n";
     EXPECT_EQ(info::format_json(fixture()), expected);
 }
 
 TEST(ReportFormat, CsvHasTheSameColumns)
 {
-    const char* expected = "key,name,volume,covers_optimal,outside_optimal,corners_outside\n"
-                           "srgb,sRGB,0.234568,0.41234,0,\n"
-                           "p3-d65,P3-D65,0.3,0.5,0.0013,red:0.0213456\n"
-                           "adobe-rgb,Adobe RGB,0.35,0.55,0.01,green:0.05;magenta:0.00049\n"
-                           "rec2020,Rec. 2020,0.4,0.6,0.123457,red:0.1;green:0.2;blue:0.3;cyan:0.4;"
-                           "magenta:0.5;yellow:0.6\n"
-                           "optimal,Optimal solid of D65,0.561234,,,\n";
+    const char* expected =
+        "key,name,volume,covers_optimal,outside_optimal,corners_outside,volume_lab,"
+        "covers_optimal_lab,area_xy,area_uv\n"
+        "srgb,sRGB,0.234568,0.41234,0,,830123,0.351235,0.112069,0.0649077\n"
+        "p3-d65,P3-D65,0.3,0.5,0.0013,red:0.0213456,1.1e+06,0.45,0.152,0.08148\n"
+        "adobe-rgb,Adobe RGB,0.35,0.55,0.01,green:0.05;magenta:0.00049,1.2e+06,0.5,0.15,0.075\n"
+        "rec2020,Rec. 2020,0.4,0.6,0.123457,red:0.1;green:0.2;blue:0.3;cyan:0.4;magenta:0.5;"
+        "yellow:0.6,1.9e+06,0.75,0.211866,0.111823\n"
+        "optimal,Optimal solid of D65,0.561234,,,,2.45679e+06,,0.335613,0.197609\n";
     EXPECT_EQ(info::format_csv(fixture()), expected);
 }
 
@@ -101,8 +116,8 @@ bool own_solids_formatted()
     primaries.origin = SolidOrigin::primaries;
     add_solid(primaries);
     info::Report r = fixture();
-    r.solid.push_back({6, 0.25, 0.5, 0.125, 1, {{measure::blue, 0.5}}});
-    r.solid.push_back({7, 0.25, 0.5, 0.125, 0, {}});
+    r.solid.push_back({6, 0.25, 0.5, 0.125, 1, {{measure::blue, 0.5}}, 9e5, 0.25, 0.125, 0.0625});
+    r.solid.push_back({7, 0.25, 0.5, 0.125, 0, {}, 8e5, 0.375, 0.125, 0.0625});
     const std::string json = info::format_json(r), csv = info::format_csv(r),
                       text = info::format_text(r);
     const bool ok =
@@ -110,16 +125,19 @@ bool own_solids_formatted()
                   "\"kind\": \"profile\", \"file\": \"dir/\xC3\xA9\\ufffd\\u0009.icc\", "
                   "\"volume\": 0.25, \"covers_optimal\": 0.5, \"outside_optimal\": "
                   "0.125, \"corners_outside\": [{\"corner\": \"blue\", \"distance\": "
-                  "0.5}]},\n") != std::string::npos &&
+                  "0.5}], \"volume_lab\": 900000, \"covers_optimal_lab\": 0.25, \"area_xy\": "
+                  "0.125, \"area_uv\": 0.0625},\n") != std::string::npos &&
         json.find("  {\"key\": \"p\", \"name\": \"p\", \"kind\": \"primaries\", "
                   "\"volume\": 0.25,") != std::string::npos &&
-        csv.find("mine,\"A \"\"wide\"\", \\ space of my own\",0.25,0.5,0.125,blue:0.5\n") !=
-            std::string::npos &&
+        csv.find("mine,\"A \"\"wide\"\", \\ space of my own\",0.25,0.5,0.125,blue:0.5,900000,"
+                 "0.25,0.125,0.0625\n") != std::string::npos &&
         // The name column widens to the longest name, for every row.
         text.find("solid                         volume  covers optimal") != std::string::npos &&
         text.find("A \"wide\", \\ space of my own   0.2500         50.00 %          12.50 %  "
                   "blue      0.5000\n") != std::string::npos &&
-        text.find("Optimal solid of D65          0.5612\n") != std::string::npos;
+        text.find("Optimal solid of D65          0.5612\n") != std::string::npos &&
+        text.find("A \"wide\", \\ space of my own         900000         25.00 %    0.1250     "
+                  "0.0625\n") != std::string::npos;
     if (!ok) std::fprintf(stderr, "%s%s%s", json.c_str(), csv.c_str(), text.c_str());
     return ok;
 }

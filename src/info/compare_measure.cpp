@@ -1,0 +1,42 @@
+#include "info/compare.h"
+
+#include "color/solids.h"
+#include "measure/chromaticity.h"
+#include "measure/labtable.h"
+
+namespace info {
+
+Comparison measure_comparison()
+{
+    Comparison c;
+    for (int n = 1; n <= solid_count(); ++n)
+        if (measure::has_lab_solid(n)) c.solids.push_back(n);
+    const std::size_t count = c.solids.size();
+    for (auto& space : c.pair) space.assign(count, std::vector<Pair>(count));
+
+    // CIELAB and XYZ from the exact solids, all pairs at once: the optimal solid's facets are
+    // gone through once for all of them.
+    std::vector<const measure::LabSolid*> solids;
+    for (int n : c.solids) solids.push_back(&measure::lab_solid(n));
+    const auto volumes = measure::compare_all(solids);
+    for (std::size_t a = 0; a < count; ++a)
+        for (std::size_t b = 0; b < count; ++b) {
+            const measure::PairFigures& p = volumes[a][b];
+            c.pair[static_cast<int>(Space::lab)][a][b] = {p.lab.covers, p.lab.ratio};
+            c.pair[static_cast<int>(Space::xyz)][a][b] = {p.xyz.covers, p.xyz.ratio};
+        }
+
+    // Chromaticity areas: convex regions, clipped exactly.
+    for (const auto& [space, diagram] :
+        {std::pair{Space::xy, measure::Diagram::xy}, std::pair{Space::uv, measure::Diagram::uv}}) {
+        std::vector<measure::Region> regions;
+        for (int n : c.solids) regions.push_back(measure::solid_region(n, diagram));
+        for (std::size_t a = 0; a < count; ++a)
+            for (std::size_t b = 0; b < count; ++b)
+                c.pair[static_cast<int>(space)][a][b] = {measure::covers(regions[a], regions[b]),
+                    measure::area(regions[a]) / measure::area(regions[b])};
+    }
+    return c;
+}
+
+} // namespace info
