@@ -14,9 +14,11 @@
 // - Every CIELAB figure carries its own bound (LabVolume::bound): the sum of the proven bounds
 //   of its pieces (see labflux.h). With the default tolerance it is below 1e-6 of each of the
 //   five gamuts' CIELAB volumes and of their pairwise intersections; the tests check that and
-//   compare the figures with independent integrations: a dense Gauss sum of the Jacobian over
-//   small cubes, Gauss integration in RGB coordinates of whole parallelepipeds split at the
-//   kinks, slices of the optimal solid. They agree within the bounds.
+//   compare the figures with what is worked out otherwise: boxes of the frame in closed form
+//   (1.16e7 times the product of f(high) - f(low)), nested Gauss integration of parallelepipeds
+//   in their own RGB coordinates cut at the kinks, slices of the optimal solid and of its
+//   intersections integrated by Green's theorem around each section, the flux through another
+//   axis, and halves cut by a plane adding up to the whole. They agree within the bounds.
 // - XYZ figures are exact up to rounding (the flux of a linear field); the zonotope's matches
 //   the closed form, the sum of |det(g_i, g_j, g_k)| over all triples, to rounding.
 // - A coverage or a ratio is a quotient of two figures: its error is at most the sum of their
