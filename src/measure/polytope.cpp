@@ -40,7 +40,8 @@ Zonotope::Zonotope(const std::vector<Vec3>& generators, Vec3 origin)
         if (!(dot(v, v) > 0)) continue;
         bool merged = false;
         for (Vec3& w : g_) {
-            if (norm(cross(v, w)) > 1e-12 * norm(v) * norm(w)) continue;
+            const Vec3 c = cross(v, w);
+            if (dot(c, c) > 1e-24 * dot(v, v) * dot(w, w)) continue;
             if (dot(v, w) > 0) {
                 w = w + v;
             } else {
@@ -61,6 +62,7 @@ Zonotope::Zonotope(const std::vector<Vec3>& generators, Vec3 origin)
             for (int k = j + 1; k < n && !solid; k++) solid = dot(c, g_[k]) != 0;
         }
     if (!solid) throw std::invalid_argument("the generators span no solid");
+    for (const Vec3& v : g_) length_.push_back(norm(v));
     top_ = low_ = high_ = origin_;
     for (const Vec3& v : g_) {
         top_ = top_ + v;
@@ -154,7 +156,8 @@ double Zonotope::orient(int i, int k, int l) const
     if (a > b) std::swap(a, b), parity = -parity;
     const Vec3 ga = g_[a], gb = g_[b], gc = g_[c];
     const double d = dot(cross(ga, gb), gc);
-    if (std::fabs(d) > 1e-12 * norm(ga) * norm(gb) * norm(gc)) return d > 0 ? parity : -parity;
+    if (std::fabs(d) > 1e-12 * length_[a] * length_[b] * length_[c])
+        return d > 0 ? parity : -parity;
     // In one plane (within rounding): as if each generator were moved along w by an
     // infinitesimal, the lower indices' far the larger.
     const Vec3 w = {0.3141592653589793, -0.7692307692307692, 0.5526315789473684};

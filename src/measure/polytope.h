@@ -78,6 +78,7 @@ private:
     std::vector<Vec3> hull_section(Vec3 n, double d) const;
 
     std::vector<Vec3> g_;
+    std::vector<double> length_;
     Vec3 origin_, top_, low_, high_;
     std::vector<Axes> axes_;
     std::vector<std::uint16_t> order_; // belt i's half turn at i * (n - 1): k, bit 15 for -
