@@ -31,6 +31,11 @@ if(GAMUT_TESTS OR GAMUT_BENCH)
   target_include_directories(optliteral PUBLIC ${CMAKE_CURRENT_LIST_DIR}/solid)
   target_link_libraries(optliteral PUBLIC gamutcore)
 
+  # The five gamuts as exact solids in the CIELAB frame.
+  add_library(labgamuts STATIC ${CMAKE_CURRENT_LIST_DIR}/measure/gamuts.cpp)
+  target_include_directories(labgamuts PUBLIC ${CMAKE_CURRENT_LIST_DIR}/measure)
+  target_link_libraries(labgamuts PUBLIC gamutmeasure)
+
   # The real program on a private Xvfb display, driven through XTest.
   find_package(GTest)
   if(GTest_FOUND)

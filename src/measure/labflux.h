@@ -21,12 +21,17 @@
 //   Taylor coefficients of each factor, which are closed forms (binomial coefficients of 1/3
 //   and -2/3) largest at the piece's smallest coordinate, multiplied out like a product of
 //   power series. A triangle whose bound exceeds tolerance times its area is cut in four.
-// - A small parallelogram (a zonotope's facet) is integrated by its centre value plus the
+// - A parallelogram is integrated by tensor Gauss-Legendre, its error at most the same remainder
+//   times the bounds of the 2q-th derivatives along its two edges, cut in four while that
+//   exceeds tolerance times its area; one that a kink plane crosses, when small beside the
+//   kink, is cut along it into polygons.
+// - A small parallelogram (a zonotope's facet) is first tried by its centre value plus the
 //   second-derivative correction, exact for cubics; its error is the mean of the Taylor
 //   remainder of order 4, at most the order-4 coefficient bound / 80. A small polygon (a
-//   clipped facet) likewise with its second and third moments about its centroid, its error at
-//   most the order-4 coefficient bound. When that exceeds tolerance times the area, it goes
-//   the triangle way.
+//   clipped facet, a cap of a large polygon's boundary) likewise with its second and third
+//   moments about its centroid, its error at most the order-4 coefficient bound. When that
+//   exceeds tolerance times the area, it goes the ways above. A polygon is cut at the kink
+//   planes and into triangles over halves of its boundary.
 // The bound of a sum is the sum of its pieces' bounds: every figure carries its own proven
 // bound (up to rounding, some 1e-15 of the figure). The tests compare the figures with
 // independent integrations and closed forms and find them well inside it.

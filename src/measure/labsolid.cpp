@@ -126,39 +126,70 @@ void LabSolid::pass(const std::vector<const LabSolid*>& cutters, lab::Flux& own,
     shape_.for_each_belt([&](int i, const std::vector<Zonotope::Facet>& facets) {
         lab::Flux* acc = &sums[static_cast<size_t>(i) * (K + 1)];
         std::vector<Vec3> poly, scratch;
-        for (const auto& f : facets) {
-            lab::Flux one;
-            lab::parallelogram_flux(
-                field_, f.base, g[f.i], g[f.k], shape_.area_vector(f), tolerance_, one);
-            acc[0] += one;
+        // Runs of consecutive facets, close together on the belt: a run wholly inside or
+        // outside a cutter is settled by the box around it.
+        constexpr size_t run = 16;
+        lab::Flux one[run];
+        for (size_t first = 0; first < facets.size(); first += run) {
+            const size_t count = std::min(run, facets.size() - first);
+            Vec3 lo = facets[first].base, hi = lo;
+            for (size_t q = 0; q < count; q++) {
+                const auto& f = facets[first + q];
+                one[q] = {};
+                lab::parallelogram_flux(
+                    field_, f.base, g[f.i], g[f.k], shape_.area_vector(f), tolerance_, one[q]);
+                acc[0] += one[q];
+                const Vec3 a = g[f.i], b = g[f.k];
+                lo = {std::min(lo.x, f.base.x + std::min(0.0, a.x) + std::min(0.0, b.x)),
+                    std::min(lo.y, f.base.y + std::min(0.0, a.y) + std::min(0.0, b.y)),
+                    std::min(lo.z, f.base.z + std::min(0.0, a.z) + std::min(0.0, b.z))};
+                hi = {std::max(hi.x, f.base.x + std::max(0.0, a.x) + std::max(0.0, b.x)),
+                    std::max(hi.y, f.base.y + std::max(0.0, a.y) + std::max(0.0, b.y)),
+                    std::max(hi.z, f.base.z + std::max(0.0, a.z) + std::max(0.0, b.z))};
+            }
+            const Vec3 mid = 0.5 * (lo + hi), half = 0.5 * (hi - lo);
             for (int c = 0; c < K; c++) {
                 const auto& slabs = cutters[c]->slabs_;
-                bool out = false, in = true;
-                unsigned cut = 0;
-                for (size_t s = 0; s < slabs.size() && !out; s++) {
-                    const double v0 = dot(slabs[s].n, f.base), va = along[c][s][f.i],
-                                 vb = along[c][s][f.k];
-                    const double lo = v0 + std::min(0.0, va) + std::min(0.0, vb);
-                    const double hi = v0 + std::max(0.0, va) + std::max(0.0, vb);
-                    out = hi < slabs[s].lo - slack || lo > slabs[s].hi + slack;
-                    if (lo < slabs[s].lo - slack || hi > slabs[s].hi + slack) {
-                        in = false;
-                        cut |= 1u << s;
-                    }
+                bool runout = false, runin = true;
+                for (const Slab& sl : slabs) {
+                    const double m = dot(sl.n, mid), r = dot(absolute(sl.n), half);
+                    runout |= m + r < sl.lo - slack || m - r > sl.hi + slack;
+                    runin &= m - r >= sl.lo - slack && m + r <= sl.hi + slack;
                 }
-                if (out) continue;
-                if (in) {
-                    acc[c + 1] += one;
+                if (runout) continue;
+                if (runin) {
+                    for (size_t q = 0; q < count; q++) acc[c + 1] += one[q];
                     continue;
                 }
-                Vec3 p[4];
-                shape_.corners(f, p);
-                poly.assign(p, p + 4);
-                for (size_t s = 0; s < slabs.size(); s++)
-                    if (cut & (1u << s))
-                        clip_slab(poly, scratch, slabs[s].n, slabs[s].lo, slabs[s].hi);
-                lab::small_polygon_flux(
-                    field_, poly.data(), static_cast<int>(poly.size()), tolerance_, acc[c + 1]);
+                for (size_t q = 0; q < count; q++) {
+                    const auto& f = facets[first + q];
+                    bool out = false, in = true;
+                    unsigned cut = 0;
+                    for (size_t s = 0; s < slabs.size() && !out; s++) {
+                        const double v0 = dot(slabs[s].n, f.base), va = along[c][s][f.i],
+                                     vb = along[c][s][f.k];
+                        const double flo = v0 + std::min(0.0, va) + std::min(0.0, vb);
+                        const double fhi = v0 + std::max(0.0, va) + std::max(0.0, vb);
+                        out = fhi < slabs[s].lo - slack || flo > slabs[s].hi + slack;
+                        if (flo < slabs[s].lo - slack || fhi > slabs[s].hi + slack) {
+                            in = false;
+                            cut |= 1u << s;
+                        }
+                    }
+                    if (out) continue;
+                    if (in) {
+                        acc[c + 1] += one[q];
+                        continue;
+                    }
+                    Vec3 p[4];
+                    shape_.corners(f, p);
+                    poly.assign(p, p + 4);
+                    for (size_t s = 0; s < slabs.size(); s++)
+                        if (cut & (1u << s))
+                            clip_slab(poly, scratch, slabs[s].n, slabs[s].lo, slabs[s].hi);
+                    lab::small_polygon_flux(
+                        field_, poly.data(), static_cast<int>(poly.size()), tolerance_, acc[c + 1]);
+                }
             }
         }
     });
@@ -208,20 +239,55 @@ void LabSolid::faces_inside(
     for (const auto& p : part) acc += p;
 }
 
+bool LabSolid::same(const LabSolid& o) const
+{
+    const auto& ga = shape_.generators();
+    const auto& gb = o.shape_.generators();
+    const Vec3 oa = shape_.origin(), ob = o.shape_.origin();
+    return ga.size() == gb.size() &&
+        std::memcmp(ga.data(), gb.data(), ga.size() * sizeof(Vec3)) == 0 &&
+        std::memcmp(&oa, &ob, sizeof(Vec3)) == 0;
+}
+
+LabVolume LabSolid::with_few(const LabSolid& other) const
+{
+    lab::Flux acc;
+    faces_inside(other, false, field_, acc);
+    other.faces_inside(*this, true, field_, acc);
+    return figures(acc);
+}
+
+std::vector<LabVolume> LabSolid::cut_by(const std::vector<const LabSolid*>& cutters) const
+{
+    lab::Flux own;
+    std::vector<lab::Flux> inside;
+    pass(cutters, own, inside);
+    total_ = own;
+    known_ = true;
+    std::vector<LabVolume> out;
+    for (size_t c = 0; c < cutters.size(); c++) {
+        lab::Flux acc = inside[c];
+        cutters[c]->faces_inside(*this, false, field_, acc);
+        out.push_back(figures(acc));
+    }
+    return out;
+}
+
+namespace {
+
+void same_frame(const std::vector<const LabSolid*>& solids)
+{
+    for (const LabSolid* s : solids)
+        if (std::memcmp(s->frame(), solids[0]->frame(), sizeof(double[3][3])) != 0)
+            throw std::invalid_argument("the solids lie in different frames");
+}
+
+} // namespace
+
 std::vector<std::vector<LabVolume>> intersection_table(const std::vector<const LabSolid*>& solids)
 {
+    same_frame(solids);
     const size_t n = solids.size();
-    for (const LabSolid* s : solids)
-        if (std::memcmp(s->t_, solids[0]->t_, sizeof s->t_) != 0)
-            throw std::invalid_argument("the solids lie in different frames");
-    auto same = [](const LabSolid& a, const LabSolid& b) {
-        const auto& ga = a.shape_.generators();
-        const auto& gb = b.shape_.generators();
-        const Vec3 oa = a.shape_.origin(), ob = b.shape_.origin();
-        return ga.size() == gb.size() &&
-            std::memcmp(ga.data(), gb.data(), ga.size() * sizeof(Vec3)) == 0 &&
-            std::memcmp(&oa, &ob, sizeof(Vec3)) == 0;
-    };
     std::vector<std::vector<LabVolume>> table(n, std::vector<LabVolume>(n));
     std::vector<const LabSolid*> cutters;
     std::vector<size_t> cutterindex;
@@ -234,38 +300,82 @@ std::vector<std::vector<LabVolume>> intersection_table(const std::vector<const L
         const LabSolid& a = *solids[i];
         if (a.small()) {
             table[i][i] = a.volume();
-            for (size_t j = i + 1; j < n; j++) {
-                const LabSolid& b = *solids[j];
-                if (!b.small()) continue;
-                lab::Flux acc;
-                a.faces_inside(b, false, a.field_, acc);
-                b.faces_inside(a, true, a.field_, acc);
-                table[i][j] = table[j][i] = a.figures(acc);
-            }
+            for (size_t j = i + 1; j < n; j++)
+                if (solids[j]->small()) table[i][j] = table[j][i] = a.with_few(*solids[j]);
             continue;
         }
         for (size_t j = 0; j < n; j++)
-            if (j != i && !solids[j]->small() && !same(a, *solids[j]))
+            if (j != i && !solids[j]->small() && !a.same(*solids[j]))
                 throw std::invalid_argument("two solids of many facets: no intersection measured");
-        lab::Flux own;
-        std::vector<lab::Flux> inside;
-        a.pass(cutters, own, inside);
-        a.total_ = own;
-        a.known_ = true;
+        const std::vector<LabVolume> cut = a.cut_by(cutters);
         for (size_t j = 0; j < n; j++)
-            if (!solids[j]->small()) table[i][j] = a.figures(own);
-        for (size_t c = 0; c < cutters.size(); c++) {
-            lab::Flux acc = inside[c];
-            cutters[c]->faces_inside(a, false, a.field_, acc);
-            table[i][cutterindex[c]] = table[cutterindex[c]][i] = a.figures(acc);
-        }
+            if (!solids[j]->small()) table[i][j] = a.volume();
+        for (size_t c = 0; c < cutters.size(); c++)
+            table[i][cutterindex[c]] = table[cutterindex[c]][i] = cut[c];
     }
     return table;
 }
 
-LabVolume intersection(const LabSolid& a, const LabSolid& b)
+std::vector<LabVolume> intersections(const LabSolid& a, const std::vector<const LabSolid*>& others)
 {
-    return intersection_table({&a, &b})[0][1];
+    std::vector<const LabSolid*> all = {&a};
+    all.insert(all.end(), others.begin(), others.end());
+    same_frame(all);
+    std::vector<LabVolume> out(others.size());
+    if (!a.small()) {
+        std::vector<const LabSolid*> cutters;
+        for (const LabSolid* o : others)
+            if (o->small())
+                cutters.push_back(o);
+            else if (!a.same(*o))
+                throw std::invalid_argument("two solids of many facets: no intersection measured");
+        const std::vector<LabVolume> cut = a.cut_by(cutters);
+        for (size_t k = 0, c = 0; k < others.size(); k++)
+            out[k] = others[k]->small() ? cut[c++] : a.volume();
+        return out;
+    }
+    for (size_t k = 0; k < others.size(); k++)
+        out[k] = others[k]->small() ? a.with_few(*others[k]) : others[k]->cut_by({&a})[0];
+    return out;
+}
+
+LabVolume intersection(const LabSolid& a, const LabSolid& b) { return intersections(a, {&b})[0]; }
+
+LabVolume LabSolid::beyond(Vec3 n, double d) const
+{
+    const auto& g = shape_.generators();
+    std::vector<double> along(g.size());
+    for (size_t k = 0; k < g.size(); k++) along[k] = dot(n, g[k]);
+    std::vector<lab::Flux> sums(g.size());
+    shape_.for_each_belt([&](int i, const std::vector<Zonotope::Facet>& facets) {
+        std::vector<Vec3> poly, scratch;
+        for (const auto& f : facets) {
+            const double v0 = dot(n, f.base) - d, va = along[f.i], vb = along[f.k];
+            const double lo = v0 + std::min(0.0, va) + std::min(0.0, vb),
+                         hi = v0 + std::max(0.0, va) + std::max(0.0, vb);
+            if (hi <= 0) continue;
+            if (lo >= 0) {
+                lab::parallelogram_flux(
+                    field_, f.base, g[f.i], g[f.k], shape_.area_vector(f), tolerance_, sums[i]);
+                continue;
+            }
+            Vec3 p[4];
+            shape_.corners(f, p);
+            poly.assign(p, p + 4);
+            scratch.resize(5);
+            scratch.resize(clip(poly.data(), 4, -1.0 * n, -d, 0, scratch.data()));
+            lab::small_polygon_flux(
+                field_, scratch.data(), static_cast<int>(scratch.size()), tolerance_, sums[i]);
+        }
+    });
+    lab::Flux acc;
+    for (const auto& f : sums) acc += f;
+    // The cut face, facing the other way.
+    std::vector<Vec3> cut = shape_.section(n, d);
+    std::reverse(cut.begin(), cut.end());
+    if (cut.size() >= 3)
+        lab::polygon_flux(field_, cut.data(), static_cast<int>(cut.size()), tolerance_, acc);
+    return figures(acc);
 }
 
 LabVolume between(const LabSolid& s, double l0, double l1)
@@ -273,6 +383,13 @@ LabVolume between(const LabSolid& s, double l0, double l1)
     const double y0 = lab_finv((l0 + 16) / 116), y1 = lab_finv((l1 + 16) / 116);
     const Zonotope& z = s.shape();
     const Vec3 lo = z.low(), hi = z.high();
+    if (!s.small()) {
+        // The whole less the parts below and above, which near the ends are few facets.
+        const LabVolume whole = s.volume(), below = s.beyond({0, -1, 0}, -y0),
+                        above = s.beyond({0, 1, 0}, y1);
+        return {whole.lab - below.lab - above.lab, whole.bound + below.bound + above.bound,
+            whole.xyz - below.xyz - above.xyz};
+    }
     const Zonotope slab(
         std::vector<Vec3>{{hi.x - lo.x + 2, 0, 0}, {0, y1 - y0, 0}, {0, 0, hi.z - lo.z + 2}},
         {lo.x - 1, y0, lo.z - 1});

@@ -14,12 +14,13 @@
 // - Every CIELAB figure carries its own bound (LabVolume::bound): the sum of the proven bounds
 //   of its pieces (see labflux.h). With the default tolerance it is below 1e-6 of each of the
 //   five gamuts' CIELAB volumes and of their pairwise intersections; the tests check that and
-//   compare the figures with independent integrations: a dense Gauss sum of the Jacobian over
-//   small cubes, Gauss integration in RGB coordinates of whole parallelepipeds split at the
-//   kinks, slices of the optimal solid. They agree within the bounds.
+//   compare the figures with what is worked out otherwise: boxes of the frame in closed form
+//   (1.16e7 times the product of f(high) - f(low)), nested Gauss integration of parallelepipeds
+//   in their own RGB coordinates cut at the kinks, slices of the optimal solid and of its
+//   intersections integrated by Green's theorem around each section, the flux through another
+//   axis, and halves cut by a plane adding up to the whole. They agree within the bounds.
 // - XYZ figures are exact up to rounding (the flux of a linear field); the zonotope's matches
-//   the closed form, the sum of |det(g_i, g_j, g_k)| over all triples, within 1e-11 (its nudge
-//   and rounding).
+//   the closed form, the sum of |det(g_i, g_j, g_k)| over all triples, to rounding.
 // - A coverage or a ratio is a quotient of two figures: its error is at most the sum of their
 //   relative bounds.
 
@@ -57,10 +58,17 @@ public:
     const double (&frame() const)[3][3] { return t_; }
     // Few facets: measured face by face, and the cheap side of an intersection.
     bool small() const { return shape_.size() <= 8; }
+    // The same generators and origin.
+    bool same(const LabSolid& other) const;
+    // The part where dot(n, x) >= d: its facets and facets' pieces there and the cut face; for
+    // a solid of many facets, few of which lie beyond the plane.
+    LabVolume beyond(Vec3 n, double d) const;
 
 private:
     friend std::vector<std::vector<LabVolume>> intersection_table(
         const std::vector<const LabSolid*>&);
+    friend std::vector<LabVolume> intersections(
+        const LabSolid&, const std::vector<const LabSolid*>&);
     struct Slab {
         Vec3 n; // unit
         double lo, hi;
@@ -74,6 +82,11 @@ private:
     // of many: then by its sections).
     void faces_inside(
         const LabSolid& other, bool skip_twins, const lab::Field& field, lab::Flux& acc) const;
+    // With a solid of few facets, both of few facets.
+    LabVolume with_few(const LabSolid& other) const;
+    // Of many facets: the intersections with solids of few facets, and its own volume, in one
+    // pass over its facets.
+    std::vector<LabVolume> cut_by(const std::vector<const LabSolid*>& cutters) const;
 
     Zonotope shape_;
     double t_[3][3];
@@ -89,6 +102,8 @@ private:
 // [i][j] is that of solids i and j, the diagonal each one's own volume. Solids of many
 // facets meet only themselves: std::invalid_argument for two different ones.
 std::vector<std::vector<LabVolume>> intersection_table(const std::vector<const LabSolid*>& solids);
+// The volumes of a together with each of others: one pass over a's facets when a has many.
+std::vector<LabVolume> intersections(const LabSolid& a, const std::vector<const LabSolid*>& others);
 LabVolume intersection(const LabSolid& a, const LabSolid& b);
 
 // The part of the solid with L* between l0 and l1.

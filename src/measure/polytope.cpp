@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -12,17 +13,8 @@ namespace measure {
 
 namespace {
 
-// A fixed stream of numbers in [-1, 1) (xorshift64): the same nudge on every run.
-struct Stream {
-    std::uint64_t s = 0x9e3779b97f4a7c15ull;
-    double next()
-    {
-        s ^= s << 13;
-        s ^= s >> 7;
-        s ^= s << 17;
-        return static_cast<double>(s >> 11) / 4503599627370496.0 - 1; // 2^52
-    }
-};
+// Angles closer than this are ordered by orient().
+constexpr double tie = 1e-9;
 
 // A stand-in for the angle of (x, y) with y >= 0, in [0, 2) for angles in [0, pi), rising
 // with it.
@@ -42,8 +34,25 @@ Vec3 maximum(Vec3 a, Vec3 b)
 Zonotope::Zonotope(const std::vector<Vec3>& generators, Vec3 origin)
     : origin_(origin)
 {
-    for (const Vec3& v : generators)
-        if (dot(v, v) > 0) g_.push_back(v);
+    // Parallel generators (within rounding) are one: their sum, or their difference with the
+    // origin moved to the end of the one that points back.
+    for (const Vec3& v : generators) {
+        if (!(dot(v, v) > 0)) continue;
+        bool merged = false;
+        for (Vec3& w : g_) {
+            const Vec3 c = cross(v, w);
+            if (dot(c, c) > 1e-24 * dot(v, v) * dot(w, w)) continue;
+            if (dot(v, w) > 0) {
+                w = w + v;
+            } else {
+                origin_ = origin_ + v;
+                w = w - v;
+            }
+            merged = true;
+            break;
+        }
+        if (!merged) g_.push_back(v);
+    }
     const int n = size();
     if (n > 32767) throw std::invalid_argument("more than 32767 generators");
     bool solid = false;
@@ -53,14 +62,7 @@ Zonotope::Zonotope(const std::vector<Vec3>& generators, Vec3 origin)
             for (int k = j + 1; k < n && !solid; k++) solid = dot(c, g_[k]) != 0;
         }
     if (!solid) throw std::invalid_argument("the generators span no solid");
-    if (n > 3) {
-        Stream r;
-        for (Vec3& v : g_) {
-            const double e = 1e-12 * norm(v);
-            const double a = r.next(), b = r.next(), c = r.next();
-            v = v + e * Vec3{a, b, c};
-        }
-    }
+    for (const Vec3& v : g_) length_.push_back(norm(v));
     top_ = low_ = high_ = origin_;
     for (const Vec3& v : g_) {
         top_ = top_ + v;
@@ -91,6 +93,17 @@ Zonotope::Zonotope(const std::vector<Vec3>& generators, Vec3 origin)
         std::sort(e.begin(), e.end(), [](const Entry& p, const Entry& q) {
             return p.key < q.key || (p.key == q.key && p.k < q.k);
         });
+        // Runs of nearly equal angles: ordered by the orientation of each triple, which all
+        // three belts of a triple read alike.
+        for (int a = 0; a < m;) {
+            int b = a + 1;
+            while (b < m && e[b].key - e[b - 1].key <= tie) b++;
+            if (b - a > 1)
+                std::sort(e.begin() + a, e.begin() + b, [&](const Entry& p, const Entry& q) {
+                    return sign[p.k] * sign[q.k] * orient(i, p.k, q.k) > 0;
+                });
+            a = b;
+        }
         for (int t = 0; t < m; t++)
             order_[static_cast<size_t>(i) * m + t] =
                 static_cast<std::uint16_t>(e[t].k | (sign[e[t].k] < 0 ? 0x8000 : 0));
@@ -119,18 +132,38 @@ int Zonotope::position(int i, int k, double sign) const
     const int m = size() - 1;
     double own;
     const double kk = key(i, k, own);
-    int lo = 0, hi = m; // first position not before (kk, k)
+    int lo = 0, hi = m; // the first entry whose angle is not below k's by far more than a tie
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
         double s;
         const int q = order_[static_cast<size_t>(i) * m + mid] & 0x7fff;
-        const double kq = key(i, q, s);
-        if (kq < kk || (kq == kk && q < k))
+        if (key(i, q, s) < kk - 1000 * tie)
             lo = mid + 1;
         else
             hi = mid;
     }
+    while (lo < m && (order_[static_cast<size_t>(i) * m + lo] & 0x7fff) != k) lo++;
     return own == sign ? lo : lo + m;
+}
+
+double Zonotope::orient(int i, int k, int l) const
+{
+    // In ascending order, with the permutation's sign.
+    int a = i, b = k, c = l;
+    double parity = 1;
+    if (a > b) std::swap(a, b), parity = -parity;
+    if (b > c) std::swap(b, c), parity = -parity;
+    if (a > b) std::swap(a, b), parity = -parity;
+    const Vec3 ga = g_[a], gb = g_[b], gc = g_[c];
+    const double d = dot(cross(ga, gb), gc);
+    if (std::fabs(d) > 1e-12 * length_[a] * length_[b] * length_[c])
+        return d > 0 ? parity : -parity;
+    // In one plane (within rounding): as if each generator were moved along w by an
+    // infinitesimal, the lower indices' far the larger.
+    const Vec3 w = {0.3141592653589793, -0.7692307692307692, 0.5526315789473684};
+    for (const double t : {dot(cross(w, gb), gc), dot(cross(ga, w), gc), dot(cross(ga, gb), w)})
+        if (t != 0) return t > 0 ? parity : -parity;
+    return parity;
 }
 
 void Zonotope::corners(const Facet& f, Vec3 (&p)[4]) const
@@ -181,8 +214,9 @@ void Zonotope::for_each_belt(const std::function<void(int, const std::vector<Fac
 // of the solid's size, the walk begun again, and its points put back onto the plane. Where
 // generators are nearly parallel and in one plane (the spectrum beyond 650 nm, where z-bar
 // is zero), the belts' orders of the thin facets between them can disagree by a rounding, and
-// a walk across them comes back displaced: it is seen not to close on its first point, and
-// the section is then taken from every facet's cut edges instead.
+// a walk across them can come back displaced or go round twice: it is seen not to close on
+// its first point or not to turn once, and the section is then taken from every facet's cut
+// edges instead.
 std::vector<Vec3> Zonotope::section(Vec3 n, double d) const
 {
     const double scale = norm(n) * norm(high_ - low_), guard = 1e-13 * scale;
@@ -323,10 +357,9 @@ std::vector<Vec3> Zonotope::walk(Vec3 n, double d, double guard, int attempt, bo
         // The base from its definition, the generators on the outer side of the facet's plane:
         // where the support direction is that of a facet after all, the search may have landed
         // one facet off.
-        const Vec3 normal = f.s * cross(g_[f.a], g_[f.c]);
         Vec3 base = origin_;
         for (int l = 0; l < N; l++)
-            if (l != f.a && l != f.c && dot(normal, g_[l]) > 0) base = base + g_[l];
+            if (l != f.a && l != f.c && f.s * orient(f.a, f.c, l) > 0) base = base + g_[l];
         if (norm(base - f.b) > 1e-9 * norm(high_ - low_)) {
             clear = false;
             return {};
@@ -393,9 +426,20 @@ std::vector<Vec3> Zonotope::walk(Vec3 n, double d, double guard, int attempt, bo
         h1 = e1h;
         if (identity(f) == start) break;
     }
-    // The last point is where the walk came back across its first edge.
+    // The last point is where the walk came back across its first edge, and it went round once:
+    // its edges turn through a whole turn, not two.
     const Vec3 first = p + (-hp / ng[k0]) * g_[k0];
     if (out.size() < 3 || norm(out.back() - first) > 1e-9 * norm(high_ - low_)) {
+        clear = false;
+        return {};
+    }
+    double turning = 0;
+    for (size_t k = 0; k < out.size(); k++) {
+        const Vec3 a = out[(k + 1) % out.size()] - out[k],
+                   b = out[(k + 2) % out.size()] - out[(k + 1) % out.size()];
+        turning += std::atan2(dot(cross(a, b), n) / norm(n), dot(a, b));
+    }
+    if (std::fabs(std::fabs(turning) - 2 * M_PI) > 0.5) {
         clear = false;
         return {};
     }

@@ -23,10 +23,10 @@ namespace measure {
 class Zonotope {
 public:
     // Generators of zero length are dropped. Fewer than three independent ones make no solid,
-    // more than 32767 are not taken: std::invalid_argument. Four or more are nudged apart by
-    // 1e-12 of their own length in fixed pseudo-random directions, so that no three lie in one
-    // plane and every facet is a parallelogram: sampled spectra have many coplanar triples
-    // (z-bar is zero over a range). The nudge moves volumes by some 1e-12 of themselves.
+    // more than 32767 are not taken: std::invalid_argument. Parallel ones (within rounding) are
+    // joined into one, the origin moved where one points back. Generators in one plane (sampled
+    // spectra have many: z-bar is zero over a range) are taken as if shifted by infinitesimals
+    // out of it, so that every facet is a parallelogram: a flat face is tiled by them.
     explicit Zonotope(const std::vector<Vec3>& generators, Vec3 origin = {0, 0, 0});
 
     // The parallelogram base + [0, 1] g_i + [0, 1] g_k, of outward area vector
@@ -71,10 +71,14 @@ private:
     // Position of entry (k, sign) in belt i's whole turn.
     int position(int i, int k, double sign) const;
     int entry(int i, int j, double& sign) const;
+    // The sign of det(g_i, g_k, g_l), read alike from every belt: where the three lie in one
+    // plane within rounding, that of a fixed infinitesimal shift of each along a skew direction.
+    double orient(int i, int k, int l) const;
     std::vector<Vec3> walk(Vec3 n, double d, double guard, int attempt, bool& clear) const;
     std::vector<Vec3> hull_section(Vec3 n, double d) const;
 
     std::vector<Vec3> g_;
+    std::vector<double> length_;
     Vec3 origin_, top_, low_, high_;
     std::vector<Axes> axes_;
     std::vector<std::uint16_t> order_; // belt i's half turn at i * (n - 1): k, bit 15 for -

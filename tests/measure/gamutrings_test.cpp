@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <random>
 
 #include "color/lab.h"
 #include "gamuts.h"
 #include "measure/gamutrings.h"
+#include "measure/parallel.h"
 #include "slicing.h"
 
 namespace {
@@ -227,6 +229,21 @@ TEST(GamutRings, RingsEncloseTheirVolumes)
                 << model << " " << k;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Threads change nothing: the rings of the optimal solid to the last bit.
+TEST(GamutRings, ThreadsGiveTheSameBits)
+{
+    measure::set_workers(1);
+    const GamutRings one = measure::gamut_rings(gamuts::solid(5));
+    measure::set_workers(2);
+    const GamutRings two = measure::gamut_rings(gamuts::solid(5));
+    measure::set_workers(0);
+    EXPECT_EQ(std::memcmp(&one, &two, sizeof one), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "color/lab.h"
 #include "gamuts.h"
 #include "measure/polygon.h"
 #include "measure/polytope.h"
@@ -97,7 +98,7 @@ TEST(Zonotope, FacetsCloseUpAroundTheClosedFormVolume)
     for (const Case& c : cases) {
         const Zonotope z(c.g, c.origin);
         const Surface s = surface(z);
-        const size_t n = c.g.size();
+        const size_t n = z.size(); // parallel generators joined
         EXPECT_EQ(s.facets, n * (n - 1)) << c.name;
         EXPECT_LT(measure::norm(s.area), 1e-14 * s.size) << c.name;
         const double exact = gamuts::zonotope_volume(c.g);
@@ -155,9 +156,11 @@ TEST(Zonotope, OptimalSolidSectionsMatchTheHullOfAllCutEdges)
         Vec3 n;
         double d;
     };
+    // L* 9.476138 crosses the thin facets between the long-wave generators where two belts'
+    // orders disagree by a rounding: a walk there does not close, and the hull is taken.
     const std::vector<Plane> planes = {{{0, 1, 0}, 0.001}, {{0, 1, 0}, 0.5}, {{0, 1, 0}, 0.99},
-        {measure::cross(r, gr), 0}, {measure::cross(gr, b), 0},
-        {measure::cross(b, r), measure::dot(measure::cross(b, r), gr)}};
+        {{0, 1, 0}, lab_finv((9.476138 + 16) / 116)}, {measure::cross(r, gr), 0},
+        {measure::cross(gr, b), 0}, {measure::cross(b, r), measure::dot(measure::cross(b, r), gr)}};
     for (const Plane& p : planes) {
         const auto walked = z.section(p.n, p.d);
         const auto all = section_of_all_facets(z, p.n, p.d);
