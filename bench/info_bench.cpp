@@ -4,6 +4,8 @@
 // mesh/M/F: the mesh of solid M into a file of format F (0 binary PLY, 1 text PLY, 2 OBJ).
 #include <benchmark/benchmark.h>
 
+#include "own_solids.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -94,8 +96,35 @@ void mesh(benchmark::State& state)
     unlink(file.c_str());
 }
 
+// The user's own solids: a P3-D65 matrix profile (0) or a printer's table (1), in the table (with
+// the optimal solid, the shares and the corners) and as a mesh alone: reading the profile and
+// computing its solid.
+void profile_table(benchmark::State& state)
+{
+    const std::string dir = BENCH_TMP_DIR;
+    const std::string file =
+        state.range(0) ? bench::table_profile(dir) : bench::matrix_profile(dir);
+    const std::string option = "own=" + file;
+    const char* args[] = {"gamut-info", "--profile", option.c_str(), nullptr};
+    timed(state, args, "/dev/null");
+}
+
+void profile_mesh(benchmark::State& state)
+{
+    const std::string dir = BENCH_TMP_DIR;
+    const std::string file =
+        state.range(0) ? bench::table_profile(dir) : bench::matrix_profile(dir);
+    const std::string option = "own=" + file, out = dir + "/own.ply";
+    const char* args[] = {
+        "gamut-info", "mesh", "--profile", option.c_str(), "own", out.c_str(), nullptr};
+    timed(state, args, "/dev/null");
+    unlink(out.c_str());
+}
+
 } // namespace
 
+BENCHMARK(profile_table)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(profile_mesh)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(table)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(inside)->Arg(0)->Arg(2000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(mesh)->Args({5, 0})->Args({5, 1})->Args({5, 2})->Args({1, 0})->UseManualTime()->Unit(
