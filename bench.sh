@@ -69,11 +69,13 @@ echo "Frames: points = handed to GL per frame, covered = pixels of the solid; ow
 echo "of display() with GL going to a counting sink; plain = the same frame drawn by the plain"
 echo "per-sample code; real GL = wall time of display() + glFinish() under Xvfb; key = a key press"
 echo "sent to the real program under Xvfb until that frame's glFlush has returned. Milliseconds,"
-echo "medians (own and plain of 5 runs, real GL of 3, key of 21 presses)."
+echo "medians (own and plain of 5 runs, real GL of 3, key of 21 presses). Models 6 and 7 are the"
+echo "user's own: P3-D65 as a matrix profile, drawn as 1 to 4; a printer's table-based profile,"
+echo "drawn from its sampled surface."
 echo
 printf '%-6s %-9s %-7s %8s %8s %7s %7s %7s %8s %7s %7s\n' model mode view points covered own plain \
     plain/own "real GL" GL/own key
-for m in 1 2 3 4 5; do
+for m in 1 2 3 4 5 6 7; do
     for s in 0 1; do
         for v in 55/45 34/221; do
             key="/model:$m/surface:$s/theta:${v%/*}/phi:${v#*/}"
@@ -148,4 +150,17 @@ awk -v c="$(get info.csv compare _median real)" -v r="$(get info.csv rings _medi
     printf "%-52s %10.1f ms\n", "gamut-info compare --json: every pair, four spaces", c
     printf "%-52s %10.1f ms\n", "gamut-info rings rec2020 --reference srgb (SVG)", r
     printf "%-52s %10.1f ms\n", "gamut-info chromaticity (SVG)", x
+}'
+awk -v tm="$(get info.csv profile_table/0/ _median real)" -v tt="$(get info.csv profile_table/1/ _median real)" \
+    -v mm="$(get info.csv profile_mesh/0/ _median real)" -v mt="$(get info.csv profile_mesh/1/ _median real)" 'BEGIN {
+    printf "%-52s %10.1f ms   the table with it %.1f ms\n", "gamut-info mesh of a matrix profile (reads, computes)", mm, tm
+    printf "%-52s %10.1f ms   the table with it %.1f ms\n", "gamut-info mesh of a table-based profile", mt, tt
+}'
+
+# Reading a profile in the process, to its matrix or its sampled surface.
+run bench_profile profile.csv --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+awk -v m="$(get profile.csv matrix_v4 _median real)" -v p="$(get profile.csv table_print _median real)" \
+    -v l="$(get profile.csv table_lab _median real)" 'BEGIN {
+    printf "%-52s %10.2f ms\n", "reading a matrix profile (P3-D65, version 4)", m
+    printf "%-52s %10.1f ms   a Lab table of 17 points %.1f ms\n", "reading a printer'"'"'s table, sampled 64 squares a face", p, l
 }'

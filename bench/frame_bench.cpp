@@ -1,7 +1,7 @@
 // The viewer's own work per frame, with every GL and freeglut call going to a counting sink.
 //
 // frame/M/S/T/P is display() for model M, surface S, theta T and phi P, exactly as the viewer
-// draws it after a key press. plain/M/S/T/P composes the same frame with the plain per-sample
+// draws it after a key press; models 6 and 7 are a matrix profile and a printer's table. plain/M/S/T/P composes the same frame with the plain per-sample
 // renderers kept with the tests (colour, projection, depth and plot for every sample), which is
 // what the viewer's renderers must match pixel for pixel. Counters: points handed to GL per
 // frame, and pixels the solid covers.
@@ -12,10 +12,11 @@
 #include "app/state.h"
 #include "color/colorsetup.h"
 #include "color/colorspace.h"
-#include "color/solids.h"
 #include "color/refwhite.h"
+#include "color/solids.h"
 #include "color/spectra.h"
 #include "glsink.h"
+#include "own_solids.h"
 #include "reference.h"
 #include "render/zbuffer.h"
 #include "solid/optcompute.h"
@@ -75,6 +76,8 @@ void plain_display()
     if (solid(model).kind == SolidKind::optimal) {
         reference::optsolid();
         if (cp + sp < 0) draw_yaxis();
+    } else if (solid(model).kind == SolidKind::surface) {
+        reference::surfsolid(*solid(model).surface, ngrid, dgrid);
     } else {
         reference::rgbsolid(ngrid, dgrid);
     }
@@ -125,7 +128,7 @@ BENCHMARK(interp_refwhite)->Unit(benchmark::kMicrosecond);
 void looks(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"model", "surface", "theta", "phi"});
-    for (int m = 1; m <= 5; m++)
+    for (int m = 1; m <= 7; m++)
         for (int s = 0; s <= 1; s++)
             for (auto v : {std::pair{55, 45}, std::pair{34, 221}})
                 b->Args({m, s, v.first, v.second});
@@ -151,6 +154,7 @@ int main(int argc, char** argv)
     setphi(45);
     model = 1;
     colorsetup();
+    bench::add_own_solids(BENCH_TMP_DIR);
     optcompute();
     kj = 1;
     benchmark::Initialize(&argc, argv);

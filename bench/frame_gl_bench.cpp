@@ -8,6 +8,7 @@
 #include "color/colorsetup.h"
 #include "color/refwhite.h"
 #include "color/spectra.h"
+#include "own_solids.h"
 #include "solid/optcompute.h"
 
 #include <GL/freeglut.h>
@@ -31,7 +32,7 @@ void frame_gl(benchmark::State& state)
 BENCHMARK(frame_gl)
     ->ArgNames({"model", "surface", "theta", "phi"})
     ->Apply([](benchmark::internal::Benchmark* b) {
-        for (int m = 1; m <= 5; m++)
+        for (int m = 1; m <= 7; m++)
             for (int s = 0; s <= 1; s++)
                 for (auto v : {std::pair{55, 45}, std::pair{34, 221}})
                     b->Args({m, s, v.first, v.second});
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
 
     // The viewer's start-up, its window and the optimal solid, without the event loop.
     colorsetup();
+    bench::add_own_solids(BENCH_TMP_DIR);
     glutInitWindowPosition(100, 100);
     glutInitWindowSize(800, 600);
     glutInit(&argc, argv);

@@ -6,6 +6,8 @@
 // chromaticity: the xy diagram.
 #include <benchmark/benchmark.h>
 
+#include "own_solids.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -114,11 +116,38 @@ void chromaticity(benchmark::State& state)
     timed(state, args, "/dev/null");
 }
 
+// The user's own solids: a P3-D65 matrix profile (0) or a printer's table (1), in the table (with
+// the optimal solid, the shares and the corners) and as a mesh alone: reading the profile and
+// computing its solid.
+void profile_table(benchmark::State& state)
+{
+    const std::string dir = BENCH_TMP_DIR;
+    const std::string file =
+        state.range(0) ? bench::table_profile(dir) : bench::matrix_profile(dir);
+    const std::string option = "own=" + file;
+    const char* args[] = {"gamut-info", "--profile", option.c_str(), nullptr};
+    timed(state, args, "/dev/null");
+}
+
+void profile_mesh(benchmark::State& state)
+{
+    const std::string dir = BENCH_TMP_DIR;
+    const std::string file =
+        state.range(0) ? bench::table_profile(dir) : bench::matrix_profile(dir);
+    const std::string option = "own=" + file, out = dir + "/own.ply";
+    const char* args[] = {
+        "gamut-info", "mesh", "--profile", option.c_str(), "own", out.c_str(), nullptr};
+    timed(state, args, "/dev/null");
+    unlink(out.c_str());
+}
+
 } // namespace
 
 BENCHMARK(compare)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(rings)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(chromaticity)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(profile_table)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(profile_mesh)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(table)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(inside)->Arg(0)->Arg(2000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(mesh)->Args({5, 0})->Args({5, 1})->Args({5, 2})->Args({1, 0})->UseManualTime()->Unit(

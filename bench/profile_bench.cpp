@@ -26,11 +26,13 @@ void table_linear(benchmark::State& state)
     read(state, testprofiles::table_linear(testprofiles::table_matrix));
 }
 void table_lab(benchmark::State& state) { read(state, testprofiles::table_lab()); }
+void table_print(benchmark::State& state) { read(state, testprofiles::table_print()); }
 
 BENCHMARK(matrix_v2)->Unit(benchmark::kMillisecond);
 BENCHMARK(matrix_v4)->Unit(benchmark::kMillisecond);
 BENCHMARK(table_linear)->Unit(benchmark::kMillisecond);
 BENCHMARK(table_lab)->Unit(benchmark::kMillisecond);
+BENCHMARK(table_print)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

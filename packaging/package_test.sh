@@ -22,7 +22,7 @@ check "Package" test "$(field Package)" = gamut-viewer
 check "Version" test "$(field Version)" = "$version"
 check "Architecture" test "$(field Architecture)" = "$arch"
 deps="$(field Depends)"
-for d in libglut3.12 libopengl0 libglx0 libc6; do
+for d in libglut3.12 libopengl0 libglx0 liblcms2-2 libc6; do
     check "Depends names $d ($deps)" grep -qE "(^|, )$d( |,|$)" <<<"$deps"
 done
 

@@ -6,21 +6,23 @@
 #   scripts/screenshots.sh [OUTDIR]        (default docs/images)
 #
 # Builds the viewer and its helpers in ${GAMUT_BUILD_DIR:-build} unless GAMUT_VIEWER,
-# GAMUT_SNAP and GAMUT_FRAMECOUNT name them.
+# GAMUT_SNAP, GAMUT_FRAMECOUNT and GAMUT_WRITE_PROFILES name them. The profile of the picture of
+# a user's own gamut is made by write_profiles with Little-CMS, as the tests make theirs.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$root/docs/images}"
 
 if [ -z "${GAMUT_VIEWER:-}" ] || [ -z "${GAMUT_SNAP:-}" ] || [ -z "${GAMUT_FRAMECOUNT:-}" ] ||
-    [ -z "${GAMUT_INFO:-}" ]; then
+    [ -z "${GAMUT_INFO:-}" ] || [ -z "${GAMUT_WRITE_PROFILES:-}" ]; then
     source "$root/scripts/deps.sh"
     ensure_packages "${BUILD_PACKAGES[@]}" xvfb libx11-dev libxtst-dev libpng-dev chromium
     build="${GAMUT_BUILD_DIR:-$root/build}"
     cmake -S "$root" -B "$build" -G Ninja -DGAMUT_SCREENSHOT_TOOLS=ON >/dev/null
-    cmake --build "$build" --target gamut-viewer gamut-info snap framecount >/dev/null
+    cmake --build "$build" --target gamut-viewer gamut-info snap framecount write_profiles >/dev/null
     GAMUT_VIEWER="$build/gamut-viewer"
     GAMUT_INFO="$build/src/info/gamut-info"
     GAMUT_SNAP="$build/scripts/snap"
+    GAMUT_WRITE_PROFILES="$build/scripts/write_profiles"
     GAMUT_FRAMECOUNT="$(find "$build" -name libframecount.so -print -quit)"
 fi
 snap="$GAMUT_SNAP"
@@ -126,6 +128,12 @@ press 4; press s; shot rec2020-surface-optimal-cage
 stop
 start --compare p3-d65
 press 5; press s; shot optimal-surface-p3-d65-cage
+stop
+
+# A user's own gamut: a printer's table-based profile, inside the optimal solid's cage.
+"$GAMUT_WRITE_PROFILES" "$work"
+start --profile "$work/print.icc" --compare optimal
+press 6; press s; shot print-surface-optimal-cage
 stop
 
 # gamut-info's pictures, drawn by a real browser at their own size, with a 200 pixels wide

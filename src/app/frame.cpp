@@ -28,10 +28,13 @@ void legend_row(char* buf, int n)
     std::snprintf(buf, 64, "[%d]: %s", n, solid(n).legend.c_str());
 }
 
-// The built-in solids above the readouts, the user's own below them.
+// The built-in solids above the readouts, the user's own below them, each in table order.
 int legend_y(int n)
 {
-    return n <= builtin_solids ? 30 + 15 * (n - 1) : 165 + 15 * (n - builtin_solids - 1);
+    const bool own = solid(n).origin != SolidOrigin::builtin;
+    int row = 0;
+    for (int k = 1; k < n; k++) row += (solid(k).origin != SolidOrigin::builtin) == own;
+    return (own ? 165 : 30) + 15 * row;
 }
 
 void grey(double level) { glColor4f(level, level, level, 0.0); }

@@ -16,14 +16,14 @@ struct SampledSurface {
     // A closed surface: every edge in two triangles, counter-clockwise seen from outside. Each
     // square is cut by its diagonal on which both face coordinates grow.
     std::vector<std::array<int, 3>> triangle;
-    // The vertex of grid point (u, v) of face f, at [(f (cells + 1) + u) (cells + 1) + v]. Face
-    // f = 2 axis + side is the face where channel axis (R, G, B) is side (0 or 1); u runs along
-    // channel (axis + 1) % 3 and v along (axis + 2) % 3, from 0 to cells.
-    std::vector<int> face_vertex;
+    // The point of grid point (u, v) of face f, at [(f (cells + 1) + u) (cells + 1) + v]: the
+    // vertices again, face by face, so that a face's grid is read in order. Face f = 2 axis +
+    // side is the face where channel axis (R, G, B) is side (0 or 1); u runs along channel
+    // (axis + 1) % 3 and v along (axis + 2) % 3, from 0 to cells.
+    std::vector<SurfacePoint> face_point;
 
     const SurfacePoint& at(int face, int u, int v) const
     {
-        return vertex[static_cast<std::size_t>(
-            face_vertex[static_cast<std::size_t>((face * (cells + 1) + u) * (cells + 1) + v)])];
+        return face_point[static_cast<std::size_t>((face * (cells + 1) + u) * (cells + 1) + v)];
     }
 };

@@ -35,7 +35,7 @@ struct Solid {
     // RGB solids: the cube's own matrices, which also colour it. Other kinds: the matrices of the
     // space they are shown in.
     Matrices matrices;
-    SolidOrigin origin;
+    SolidOrigin origin = SolidOrigin::builtin;
     std::string file; // the profile's file as given, for a solid from a profile
     // The surface kind's samples; shared, so that a frame reads them without copying.
     std::shared_ptr<const SampledSurface> surface;

@@ -79,7 +79,11 @@ int run_inside(const info::Arguments& a)
 
 int run_mesh(const info::Arguments& a)
 {
-    measure::prepare();
+    // A cube image's mesh needs nothing of the optimal solid.
+    if (cube_image(solid(a.model).kind))
+        measure::prepare_cube_images();
+    else
+        measure::prepare();
     const measure::Mesh mesh = measure::mesh(a.model);
     const std::string comment =
         "gamut-info " + solid(a.model).name + " in CIE 1931 XYZ, D65 white at Y = 1";

@@ -66,6 +66,9 @@ constexpr double surface_bound = 1e-3;
 // Resamples the spectral tables, computes the reference white and the optimal solid, and builds
 // what the queries below need. Call once before any of them.
 void prepare();
+// Only what volume(), inside(), corner() and mesh() of the cube images need, without the optimal
+// solid: for a program that asks nothing of it, such as a cube image's mesh.
+void prepare_cube_images();
 
 // Volume in XYZ of a solid.
 double volume(int model);

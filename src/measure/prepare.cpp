@@ -29,12 +29,25 @@ void loadbox(int number)
 
 } // namespace
 
-void prepare()
+void prepare_cube_images()
 {
     static bool done = false;
     if (done) return;
     done = true;
     colorsetup();
+    box.resize(solid_count() + 1);
+    for (int n = 1; n <= solid_count(); n++)
+        if (solid(n).kind == SolidKind::rgb) loadbox(n);
+    for (int n = 1; n <= solid_count(); n++)
+        if (solid(n).kind == SolidKind::surface) buildsurface(n);
+}
+
+void prepare()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    prepare_cube_images();
     optcompute();
 
     // A level no band reaches: the walk stores the whole circle's totals.
@@ -44,11 +57,6 @@ void prepare()
     bandwalk(1, 0, &never, 1, out, 1, nullptr);
     top = {t[0], t[1], t[2]};
 
-    box.resize(solid_count() + 1);
-    for (int n = 1; n <= solid_count(); n++)
-        if (solid(n).kind == SolidKind::rgb) loadbox(n);
-    for (int n = 1; n <= solid_count(); n++)
-        if (solid(n).kind == SolidKind::surface) buildsurface(n);
     buildrings();
     buildouter();
 }

@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,20 +36,31 @@ double steps[201];
 int lines;
 double running[1000];
 int square[1000];
-double local[1000];
+double local[1000];   // rising within each square, as m does
+int square_end[1000]; // for the first sample of a square, the first sample past it
 
 double stepped(int k) { return k <= lines ? steps[k] : std::exp(1.5 * std::log(k * grid_step)); }
 
-// The line's constant part K and its direction Q on one triangle of square (iu, iv): the
-// triangle ABC or ACD, u or v running, t the fixed coordinate's local value.
-void form(const Family& f, int iu, int iv, bool abc, double t, Vec& K, Vec& Q)
+// The corners A (iu, iv), B (iu + 1, iv), C (iu + 1, iv + 1), D (iu, iv + 1) of a grid square.
+struct Square {
+    Vec A, B, C, D;
+};
+
+Square corners(const Family& f, int iu, int iv)
 {
     const SampledSurface& s = *shown;
-    const Vec A = vec(s.at(f.face, iu, iv)), B = vec(s.at(f.face, iu + 1, iv)),
-              C = vec(s.at(f.face, iu + 1, iv + 1)), D = vec(s.at(f.face, iu, iv + 1));
+    return {vec(s.at(f.face, iu, iv)), vec(s.at(f.face, iu + 1, iv)),
+        vec(s.at(f.face, iu + 1, iv + 1)), vec(s.at(f.face, iu, iv + 1))};
+}
+
+// The line's constant part K and its direction Q on one triangle of square (iu, iv): the
+// triangle ABC or ACD, u or v running, t the fixed coordinate's local value.
+void form(const Family& f, const Square& q, int iu, int iv, bool abc, double t, Vec& K, Vec& Q)
+{
+    const Vec &A = q.A, &B = q.B, &C = q.C, &D = q.D;
     const Vec Eu = abc ? minus(B, A) : minus(C, D);
     const Vec Ev = abc ? minus(C, B) : minus(D, A);
-    const double n = s.cells;
+    const double n = shown->cells;
     if (f.first_stepped) { // v runs
         K = {(A.x + t * Eu.x) - iv * Ev.x, (A.y + t * Eu.y) - iv * Ev.y,
             (A.z + t * Eu.z) - iv * Ev.z};
@@ -75,32 +87,42 @@ bool on_abc(const Family& f, int j, double t)
     return f.first_stepped ? t >= local[j] : local[j] >= t;
 }
 
-int lcell[1000];
-double ld[1000];
+// One line's samples in XYZ, their pixels and depths.
+double lx[1000], ly[1000], lz[1000], ld[1000];
+int lix[1000], liy[1000];
 
-// One line: its samples placed and projected a run of samples on one triangle at a time, then
+// One line: its samples placed a run on one triangle at a time, projected together, then
 // depth-tested in order; sample j of line k of family f is sample (f (ngrid + 1) + k) 1000 + j.
 void line(const View& view, const Family& f, double value, int first)
 {
     int i;
     double t;
     fixed_square(value, i, t);
-    const SampleKernels& kernels = best_kernels();
     for (int j = 0; j < 1000;) {
-        const bool abc = on_abc(f, j, t);
-        int end = j + 1;
-        while (end < 1000 && square[end] == square[j] && on_abc(f, end, t) == abc) end++;
-        Vec K, Q;
-        if (f.first_stepped)
-            form(f, i, square[j], abc, t, K, Q);
-        else
-            form(f, square[j], i, abc, t, K, Q);
-        const LineForm lf = {K.x, K.y, K.z, Q.x, Q.y, Q.z, 0, 0, 0, false};
-        kernels.line(view, lf, running + j, end - j, lcell + j, ld + j);
-        j = end;
+        // The samples in one square, its corners read once; the two triangles' runs meet where
+        // the running coordinate's local value passes t.
+        const int c = square[j], end = square_end[j];
+        const int iu = f.first_stepped ? i : c, iv = f.first_stepped ? c : i;
+        const Square q = corners(f, iu, iv);
+        const int split =
+            static_cast<int>((f.first_stepped ? std::upper_bound(local + j, local + end, t)
+                                              : std::lower_bound(local + j, local + end, t)) -
+                local);
+        for (const int stop : {split, end}) {
+            if (stop == j) continue;
+            Vec K, Q;
+            form(f, q, iu, iv, on_abc(f, j, t), t, K, Q);
+            for (; j < stop; j++) {
+                lx[j] = K.x + running[j] * Q.x;
+                ly[j] = K.y + running[j] * Q.y;
+                lz[j] = K.z + running[j] * Q.z;
+            }
+        }
     }
+    best_kernels().points(view, lx, ly, lz, 1000, lix, liy, ld);
     for (int j = 0; j < 1000; j++)
-        if (lcell[j] >= 0) dot_at(lcell[j], ld[j], first + j);
+        if ((unsigned)lix[j] < (unsigned)canvas_w && (unsigned)liy[j] < (unsigned)canvas_h)
+            dot_at(lix[j] * canvas_h + liy[j], ld[j], first + j);
 }
 
 void sample_xyz(int s, double& X, double& Y, double& Z)
@@ -110,11 +132,9 @@ void sample_xyz(int s, double& X, double& Y, double& Z)
     int i;
     double t;
     fixed_square(stepped(line_index % (grid_n + 1)), i, t);
+    const int iu = f.first_stepped ? i : square[j], iv = f.first_stepped ? square[j] : i;
     Vec K, Q;
-    if (f.first_stepped)
-        form(f, i, square[j], on_abc(f, j, t), t, K, Q);
-    else
-        form(f, square[j], i, on_abc(f, j, t), t, K, Q);
+    form(f, corners(f, iu, iv), iu, iv, on_abc(f, j, t), t, K, Q);
     X = K.x + running[j] * Q.x;
     Y = K.y + running[j] * Q.y;
     Z = K.z + running[j] * Q.z;
@@ -138,6 +158,10 @@ void lines_of(const View& view, const SampledSurface& surface, int ngrid, double
         if (c > n - 1) c = n - 1;
         square[j - 1] = c;
         local[j - 1] = m * n - c;
+    }
+    for (int j = 999, end = 1000; j >= 0; j--) {
+        if (j < 999 && square[j + 1] != square[j]) end = j + 1;
+        square_end[j] = end;
     }
     int first = 0;
     for (const Family& f : families)

@@ -224,7 +224,8 @@ TEST(Frames, NoFrameAllocatesFromTheFirstOnward)
 // table's sampled surface, each shown, each as the cage over the other, both modes.
 TEST(Frames, NoFrameOfTheUsersOwnSolidsAllocates)
 {
-    scene::solid(); // run alone, as ctest runs it, the start-up and the optimal solid come first
+    // The viewer's state after start-up and its first frame, also when this test runs alone.
+    scene::solid();
     const std::string dir = std::string(GAMUT_TEST_BINARY_DIR) + "/";
     testprofiles::save_file(testprofiles::matrix_v4_p3(), dir + "alloc_p3.icc");
     testprofiles::save_file(testprofiles::table_lab(), dir + "alloc_lab.icc");

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The table that the README and the man page show must be what gamut-info prints: every block
-# between the marker comments is compared with the program's output, line by line. The error
+# between the marker comments is compared with the program's output, line by line; so must the
+# README's table of the test profiles. The error
 # bounds that the measurements state must appear in the man page (and the README's two): a
 # changed bound shows as a missing figure.
 set -uo pipefail
-prog="$1" readme="$2" manpage="$3" bounds="$4"
+prog="$1" readme="$2" manpage="$3" bounds="$4" write_profiles="$5"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 "$prog" >"$tmp/table" || exit 1
@@ -41,7 +42,14 @@ compare "$readme" "<!-- gamut-info table -->" "<!-- end of gamut-info table -->"
 compare "$manpage" '.\" table begin' '.\" table end' 1 "$tmp/table"
 compare "$readme" "<!-- gamut-info compare -->" "<!-- end of gamut-info compare -->" 1 \
     "$tmp/compare"
-for name in volume_bound share_bound inside_bound distance_bound; do
+# The table with the test profiles, as the README's section on your own gamuts shows it: run in
+# the profiles' folder, so that their keys come from their file names.
+mkdir "$tmp/profiles"
+"$write_profiles" "$tmp/profiles" || exit 1
+(cd "$tmp/profiles" && "$prog" --profile sRGB-v2.icc --profile P3-v4.icc --profile print.icc) \
+    >"$tmp/own" || exit 1
+compare "$readme" "<!-- own gamut table -->" "<!-- end of own gamut table -->" 1 "$tmp/own"
+for name in volume_bound share_bound inside_bound distance_bound surface_bound; do
     value="$(sed -n "s/^constexpr double $name = \(.*\);/\1/p" "$bounds")"
     if [ -z "$value" ]; then
         echo "FAIL: no $name in $(basename "$bounds")" >&2

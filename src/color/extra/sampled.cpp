@@ -23,7 +23,7 @@ SampledSurface sampled_surface(const Surface& image, int cells)
         grid[static_cast<std::size_t>((step(c.x) * side + step(c.y)) * side + step(c.z))] =
             static_cast<int>(i);
     }
-    s.face_vertex.resize(static_cast<std::size_t>(6 * side * side));
+    s.face_point.resize(static_cast<std::size_t>(6 * side * side));
     for (int axis = 0; axis < 3; axis++)
         for (int at = 0; at <= 1; at++)
             for (int u = 0; u <= cells; u++)
@@ -32,8 +32,10 @@ SampledSurface sampled_surface(const Surface& image, int cells)
                     c[axis] = at * cells;
                     c[(axis + 1) % 3] = u;
                     c[(axis + 2) % 3] = v;
-                    s.face_vertex[static_cast<std::size_t>(((2 * axis + at) * side + u) * side +
-                        v)] = grid[static_cast<std::size_t>((c[0] * side + c[1]) * side + c[2])];
+                    s.face_point[static_cast<std::size_t>(
+                        ((2 * axis + at) * side + u) * side + v)] =
+                        s.vertex[static_cast<std::size_t>(
+                            grid[static_cast<std::size_t>((c[0] * side + c[1]) * side + c[2])])];
                 }
     return s;
 }

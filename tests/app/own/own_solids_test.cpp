@@ -175,9 +175,7 @@ TEST_F(Own, EachIsDrawnAsItsKindIsWithOrWithoutACage)
                             << x << ", " << y << ": " << where;
                     }
                 EXPECT_GT(covered, 1000) << where;
-                if (cmp && !dense) {
-                    EXPECT_GT(white, 100) << where;
-                }
+                if (cmp && !dense) { EXPECT_GT(white, 100) << where; }
             }
 }
 
