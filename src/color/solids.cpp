@@ -5,8 +5,8 @@
 namespace {
 
 // D65 white throughout; each matrix is rounded from the one derived from the primaries. sRGB
-// after IEC 61966-2-1, P3-D65 after SMPTE EG 432-1, Adobe RGB (1998) after its specification
-// by Adobe Systems, Rec. 2020 after ITU-R BT.2020.
+// after IEC 61966-2-1, P3-D65 after SMPTE EG 432-1, Adobe RGB (1998) as Adobe Systems published
+// it, Rec. 2020 after ITU-R BT.2020.
 // clang-format off
 //                    RGB to XYZ, row by row                       XYZ to RGB, row by row
 const Matrices srgb = {

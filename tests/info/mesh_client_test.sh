@@ -29,10 +29,10 @@ seen() {
 
 # A printer's table-based profile: its sampled surface.
 "$write_profiles" "$tmp"
-for spec in "optimal optimal.ply" "--ascii optimal optimal-text.ply" "optimal optimal.obj" \
+for run in "optimal optimal.ply" "--ascii optimal optimal-text.ply" "optimal optimal.obj" \
     "srgb srgb.ply" "--ascii rec2020 rec2020.ply" "p3-d65 p3.obj" \
     "--profile ink=$tmp/print.icc ink ink.ply" "--profile ink=$tmp/print.icc ink ink.obj"; do
-    read -r -a args <<<"$spec"
+    read -r -a args <<<"$run"
     file="$tmp/${args[-1]}"
     "$prog" mesh "${args[@]:0:${#args[@]}-1}" "$file"
     read -r nv nf <<<"$(written "$file")"
