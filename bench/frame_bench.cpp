@@ -45,9 +45,9 @@ void count_points(benchmark::State& state)
     state.counters["covered"] = covered;
 }
 
-void frame(benchmark::State& state)
+// display() over and over for the state set, then the counts.
+void frames(benchmark::State& state)
 {
-    set_look(state);
     glsink::reset();
     for (auto _ : state) {
         go = 1;
@@ -55,6 +55,12 @@ void frame(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     count_points(state);
+}
+
+void frame(benchmark::State& state)
+{
+    set_look(state);
+    frames(state);
 }
 
 // display() with the plain renderers in place of the viewer's.
@@ -103,13 +109,7 @@ void frame_cage(benchmark::State& state)
     surface = 1;
     settheta((int)state.range(2));
     setphi((int)state.range(3));
-    glsink::reset();
-    for (auto _ : state) {
-        go = 1;
-        display();
-        benchmark::ClobberMemory();
-    }
-    count_points(state);
+    frames(state);
     cmp = 0;
 }
 

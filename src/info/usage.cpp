@@ -6,33 +6,27 @@
 
 namespace info {
 
-const std::string_view usage_text =
-    "usage: gamut-info [--json | --csv]\n"
-    "       gamut-info inside X Y Z\n"
-    "       gamut-info inside -\n"
-    "       gamut-info mesh [--ascii] MODEL FILE\n"
-    "       gamut-info compare [--space lab|xyz|xy|uv] [--json | --csv]\n"
-    "       gamut-info rings MODEL [--reference MODEL] [-o FILE.svg | --json]\n"
-    "       gamut-info chromaticity [--uv] [-o FILE.svg]\n"
-    "       gamut-info --help | --version\n"
-    "         each with [--profile [KEY=]FILE]...\n"
-    "                   [--primaries KEY=xr,yr,xg,yg,xb,yb[,xw,yw]]...\n";
+// The usage lines, as a literal: the help text includes them.
+#define USAGE_LINES \
+    "usage: gamut-info [--json | --csv]\n" \
+    "       gamut-info inside X Y Z\n" \
+    "       gamut-info inside -\n" \
+    "       gamut-info mesh [--ascii] MODEL FILE\n" \
+    "       gamut-info compare [--space lab|xyz|xy|uv] [--json | --csv]\n" \
+    "       gamut-info rings MODEL [--reference MODEL] [-o FILE.svg | --json]\n" \
+    "       gamut-info chromaticity [--uv] [-o FILE.svg]\n" \
+    "       gamut-info --help | --version\n" \
+    "         each with [--profile [KEY=]FILE]...\n" \
+    "                   [--primaries KEY=xr,yr,xg,yg,xb,yb[,xw,yw]]...\n"
+
+const std::string_view usage_text = USAGE_LINES;
 
 const std::string_view help_text =
     "gamut-info: volumes, coverage, inside tests and meshes of the sRGB, P3-D65, Adobe RGB\n"
     "and Rec. 2020 gamuts and of the optimal colour solid of D65, in CIE 1931 XYZ (Y = 1 white),\n"
     "in CIELAB (Bradford-adapted to D50) and in the xy and u'v' chromaticity diagrams.\n"
     "\n"
-    "usage: gamut-info [--json | --csv]\n"
-    "       gamut-info inside X Y Z\n"
-    "       gamut-info inside -\n"
-    "       gamut-info mesh [--ascii] MODEL FILE\n"
-    "       gamut-info compare [--space lab|xyz|xy|uv] [--json | --csv]\n"
-    "       gamut-info rings MODEL [--reference MODEL] [-o FILE.svg | --json]\n"
-    "       gamut-info chromaticity [--uv] [-o FILE.svg]\n"
-    "       gamut-info --help | --version\n"
-    "         each with [--profile [KEY=]FILE]...\n"
-    "                   [--primaries KEY=xr,yr,xg,yg,xb,yb[,xw,yw]]...\n"
+    USAGE_LINES
     "\n"
     "  (no command)   the table: volumes in XYZ and CIELAB, shares of the optimal solid,\n"
     "                 corners outside it, chromaticity areas\n"

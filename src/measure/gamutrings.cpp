@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "color/lab.h"
+#include "measure/gauss.h"
 #include "measure/parallel.h"
 
 namespace measure {
@@ -21,27 +22,6 @@ constexpr int panels = 3;
 constexpr int end_panels = 10;
 constexpr int points = 6;
 
-// Gauss-Legendre on [0, 1].
-void gauss(int q, double* node, double* weight)
-{
-    for (int r = 0; r < q; r++) {
-        double x = std::cos(M_PI * (r + 0.75) / (q + 0.5)), d = 1;
-        for (int it = 0; it < 100; it++) {
-            double p0 = 1, p1 = x;
-            for (int k = 2; k <= q; k++) {
-                const double p2 = ((2 * k - 1) * x * p1 - (k - 1) * p0) / k;
-                p0 = p1;
-                p1 = p2;
-            }
-            d = q * (x * p1 - p0) / (x * x - 1);
-            const double dx = p1 / d;
-            x -= dx;
-            if (std::fabs(dx) < 1e-17) break;
-        }
-        node[r] = (1 - x) / 2;
-        weight[r] = 1 / ((1 - x * x) * d * d);
-    }
-}
 struct Event {
 
     double c;
@@ -305,7 +285,7 @@ GamutRings gamut_rings(const LabSolid& solid)
     };
     std::vector<Node> nodes;
     double gn[points], gw[points];
-    gauss(points, gn, gw);
+    gauss_legendre(points, gn, gw);
     // Where S can turn sharply: L* = 8 (f's kink in y) and, for a solid of few generators,
     // the lightness of every vertex and of every facet's plane on the neutral axis. Otherwise
     // panels of equal width, more in the end slices, where the solid narrows to its darkest

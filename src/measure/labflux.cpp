@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "color/lab.h"
+#include "measure/gauss.h"
 #include "measure/polygon.h"
 
 namespace measure::lab {
@@ -25,25 +26,7 @@ struct Tables {
     Tables()
     {
         for (int q = 1; q <= maxq; q++) {
-            for (int r = 0; r < q; r++) {
-                // Newton from the Chebyshev-like guess on the Legendre polynomial P_q.
-                double x = std::cos(M_PI * (r + 0.75) / (q + 0.5)), d = 0;
-                for (int it = 0; it < 100; it++) {
-                    double p0 = 1, p1 = x;
-                    for (int k = 2; k <= q; k++) {
-                        const double p2 = ((2 * k - 1) * x * p1 - (k - 1) * p0) / k;
-                        p0 = p1;
-                        p1 = p2;
-                    }
-                    if (q == 1) p0 = 1;
-                    d = q * (x * p1 - p0) / (x * x - 1);
-                    const double dx = p1 / d;
-                    x -= dx;
-                    if (std::fabs(dx) < 1e-17) break;
-                }
-                node[q][r] = (1 - x) / 2;
-                weight[q][r] = 1 / ((1 - x * x) * d * d);
-            }
+            gauss_legendre(q, node[q], weight[q]);
             double f = 1, f2 = 1;
             for (int k = 1; k <= q; k++) f *= k;
             for (int k = 1; k <= 2 * q; k++) f2 *= k;

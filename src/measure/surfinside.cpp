@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "color/extra/surface.h"
 #include "color/solids.h"
 #include "measure/surfaces.h"
 
@@ -9,23 +10,6 @@ namespace measure::detail {
 std::vector<SurfaceIndex> surfaces;
 
 namespace {
-
-// The volume the closed surface encloses, its triangles' tetrahedra to the origin summed with a
-// compensated sum: the terms cancel heavily.
-double enclosed(const SampledSurface& s)
-{
-    double sum = 0, carry = 0;
-    for (const auto& t : s.triangle) {
-        const SurfacePoint &a = s.vertex[t[0]], &b = s.vertex[t[1]], &c = s.vertex[t[2]];
-        const double term = a.x * (b.y * c.z - b.z * c.y) + a.y * (b.z * c.x - b.x * c.z) +
-            a.z * (b.x * c.y - b.y * c.x);
-        const double y = term - carry;
-        const double u = sum + y;
-        carry = (u - sum) - y;
-        sum = u;
-    }
-    return sum / 6;
-}
 
 int cellof(double v, double lo, double size, int n)
 {
@@ -55,7 +39,7 @@ void buildsurface(int model)
     SurfaceIndex& index = surfaces[model];
     const SampledSurface& s = *solid(model).surface;
     index.surface = &s;
-    index.volume = enclosed(s);
+    index.volume = extra::signed_volume(s.vertex, s.triangle);
 
     RayGrid& g = index.grid;
     for (int c = 0; c < 3; c++) {

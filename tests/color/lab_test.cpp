@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "color/bradford.h"
+#include "color/colorsetup.h"
 #include "color/colorspace.h"
 #include "color/lab.h"
 #include "color/solids.h"
@@ -16,10 +17,7 @@ class Lab : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        nmax = 81;
-        nmax10 = 801;
-        interp();
-        refwhite();
+        colorsetup();
     }
 };
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <memory>
 
+#include "color/colorsetup.h"
 #include "color/colorspace.h"
 #include "color/lab.h"
-#include "color/refwhite.h"
 #include "color/solids.h"
-#include "color/spectra.h"
+#include "measure/labtable.h"
 
 namespace gamuts {
 
@@ -18,10 +18,7 @@ void load()
     static bool done = false;
     if (done) return;
     done = true;
-    nmax = 81;
-    nmax10 = 801;
-    interp();
-    refwhite();
+    colorsetup();
 }
 
 const double (&frame())[3][3]
@@ -39,13 +36,7 @@ const double (&frame())[3][3]
 std::vector<Vec3> optimal_generators()
 {
     load();
-    std::vector<Vec3> g;
-    for (int j = 0; j < nmax10; j++) {
-        double s = h * 0.01 * dd65[j] / yy0;
-        if (j == 0 || j == nmax10 - 1) s *= 0.5;
-        g.push_back({s * xxbar[j], s * yybar[j], s * zzbar[j]});
-    }
-    return g;
+    return measure::optimal_generators();
 }
 
 void rgb_matrix(int model, double (&m)[3][3])

@@ -66,25 +66,6 @@ Surface cube_surface(int n)
     return surface;
 }
 
-double signed_volume(const Surface& surface)
-{
-    // Sum of the tetrahedra from the origin to each triangle, with a compensated sum: the
-    // terms of a large mesh cancel heavily.
-    double sum = 0, carry = 0;
-    for (const auto& t : surface.triangle) {
-        const Xyz& a = surface.vertex[t[0]];
-        const Xyz& b = surface.vertex[t[1]];
-        const Xyz& c = surface.vertex[t[2]];
-        const double term = a.x * (b.y * c.z - b.z * c.y) + a.y * (b.z * c.x - b.x * c.z) +
-            a.z * (b.x * c.y - b.y * c.x);
-        const double y = term - carry;
-        const double s = sum + y;
-        carry = (s - sum) - y;
-        sum = s;
-    }
-    return sum / 6;
-}
-
 void flip(Surface& surface)
 {
     for (auto& t : surface.triangle) std::swap(t[1], t[2]);

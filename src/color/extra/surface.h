@@ -27,7 +27,28 @@ Surface cube_surface(int n);
 // Volume enclosed by a closed surface: positive when its triangles turn counter-clockwise seen
 // from outside, negative when they turn the other way (the image of an outward mesh under a map
 // that mirrors).
-double signed_volume(const Surface& surface);
+template <class Point>
+double signed_volume(
+    const std::vector<Point>& vertex, const std::vector<std::array<int, 3>>& triangle)
+{
+    // Sum of the tetrahedra from the origin to each triangle, with a compensated sum: the
+    // terms of a large mesh cancel heavily.
+    double sum = 0, carry = 0;
+    for (const auto& t : triangle) {
+        const Point &a = vertex[t[0]], &b = vertex[t[1]], &c = vertex[t[2]];
+        const double term = a.x * (b.y * c.z - b.z * c.y) + a.y * (b.z * c.x - b.x * c.z) +
+            a.z * (b.x * c.y - b.y * c.x);
+        const double y = term - carry;
+        const double s = sum + y;
+        carry = (s - sum) - y;
+        sum = s;
+    }
+    return sum / 6;
+}
+inline double signed_volume(const Surface& surface)
+{
+    return signed_volume(surface.vertex, surface.triangle);
+}
 
 // Turns every triangle the other way round.
 void flip(Surface& surface);

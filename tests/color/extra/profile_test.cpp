@@ -3,8 +3,8 @@
 #include "color/extra/profile.h"
 
 #include "color/bradford.h"
+#include "color/colorsetup.h"
 #include "color/colorspace.h"
-#include "color/solids.h"
 #include "color/extra/pcs_frame.h"
 #include "color/extra/primaries.h"
 #include "color/refwhite.h"
@@ -99,10 +99,7 @@ TEST(MatrixProfile, SrgbGivesTheBuiltInSrgbMatrixOutOfItsOwnWhite)
 
 TEST(MatrixProfile, SrgbInTheViewersFrameDiffersFromTheBuiltInByTheWhitesAlone)
 {
-    nmax = 81;
-    nmax10 = 801;
-    interp();
-    refwhite();
+    colorsetup();
     const double viewer[3] = {xxn, 1, zzn};
     double d65[3], a[3][3], carried[3][3], builtin[3][3];
     white_of(testprofiles::d65_xy, d65);
