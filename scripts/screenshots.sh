@@ -136,18 +136,18 @@ start --profile "$work/print.icc" --compare optimal
 press 6; press s; shot print-surface-optimal-cage
 stop
 
-# gamut-info's pictures, drawn by a real browser at their own size, with a 200 pixels wide
-# thumbnail.
+# gamut-info's pictures: the SVG it writes, and what a real browser draws of it at its own size,
+# with a 200 pixels wide thumbnail.
 svgshot() { # name, gamut-info's arguments
     local name="$1" w h
     shift
-    "$GAMUT_INFO" "$@" -o "$work/$name.svg"
+    "$GAMUT_INFO" "$@" -o "$out/$name.svg"
     read -r w h < <(sed -n 's/^<svg[^>]* width="\([0-9]*\)" height="\([0-9]*\)".*/\1 \2/p' \
-        "$work/$name.svg")
+        "$out/$name.svg")
     chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
         --disable-background-networking --disable-component-update --disable-sync \
         --user-data-dir="$(mktemp -d "$work/profile.XXXXXX")" --hide-scrollbars \
-        --screenshot="$out/$name.png" --window-size="$w,$h" "file://$work/$name.svg" \
+        --screenshot="$out/$name.png" --window-size="$w,$h" "file://$out/$name.svg" \
         >"$work/$name.log" 2>&1 || { cat "$work/$name.log" >&2; exit 1; }
     "$snap" scale "$out/$name.png" "$out/thumbs/$name.png" 200 $((h * 200 / w))
     echo "$out/$name.png"

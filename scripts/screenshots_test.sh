@@ -20,10 +20,13 @@ count="$(find "$out" -name '*.png' | wc -l)"
 [ "$count" -eq 35 ] || { echo "expected 35 pictures, found $count" >&2; exit 1; }
 docs="$(cd "$(dirname "$script")/../docs/images" && pwd)"
 differ=0
-# gamut-info's pictures, drawn by the browser: the browser's text depends on the machine's fonts
-# and their settings, so these are held to the size of their copies in docs/images and checked
-# to be drawn, not compared pixel for pixel.
+# gamut-info's pictures: the SVG as written must be byte for byte its copy in docs/images. What the
+# browser draws of it depends on the machine's fonts and their settings in the text, so the PNGs
+# are held to their copies' size and checked to be drawn, not compared pixel for pixel.
 pictures=(rings-rec2020-srgb chromaticity-xy)
+for f in "${pictures[@]}"; do
+    cmp "$out/$f.svg" "$docs/$f.svg" || differ=1
+done
 for f in "${pictures[@]}" "${pictures[@]/#/thumbs/}"; do
     read -r w h < <(python3 -c 'import struct, sys
 d = open(sys.argv[1], "rb").read(24)
