@@ -49,7 +49,6 @@ int print(std::string_view text)
 
 int run_table(info::TableFormat format)
 {
-    measure::prepare();
     const info::Report report = info::measure_report();
     switch (format) {
     case info::TableFormat::json: return print(info::format_json(report));
@@ -119,14 +118,14 @@ int put_picture(const std::string& file, const std::string& svg)
 
 int run_chromaticity(const info::Arguments& a)
 {
-    measure::prepare();
+    measure::prepare_cube_images();
     const auto d = a.uv ? measure::Diagram::uv : measure::Diagram::xy;
     return put_picture(a.output, info::chromaticity_svg(info::measure_chromaticity(d)));
 }
 
 int run_compare(const info::Arguments& a)
 {
-    measure::prepare();
+    measure::prepare_cube_images();
     const info::Comparison c = info::measure_comparison();
     switch (a.table_format) {
     case info::TableFormat::json: return print(info::format_comparison_json(c));
@@ -138,7 +137,7 @@ int run_compare(const info::Arguments& a)
 
 int run_rings(const info::Arguments& a)
 {
-    measure::prepare();
+    measure::prepare_cube_images();
     for (int n : {a.model, a.reference})
         if (n != 0 && !measure::has_lab_solid(n))
             return usage_error(solid(n).key + ": no exact solid to draw rings of");

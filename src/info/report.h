@@ -31,7 +31,7 @@ struct Report {
     std::vector<SolidFigures> solid;
 };
 
-// Computes the figures; measure::prepare() must have run.
+// Computes the figures, the optimal solid first (measure::prepare()) among them.
 Report measure_report();
 
 // Aligned text for people, shares in percent; JSON and CSV for programs, shares as fractions.

@@ -5,14 +5,25 @@
 #include "measure/labtable.h"
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 namespace info {
 
-Report measure_report()
+namespace {
+
+struct LabFigures {
+    std::vector<double> volume;         // per solid number
+    std::vector<double> covers_optimal; // per solid number; exact solids but the optimal one
+};
+
+// The CIELAB figures of every solid. Those of the exact solids come at once: the optimal solid's
+// facets are gone through once for its volume and its intersections with all the others.
+LabFigures measure_lab()
 {
-    Report report;
-    // The CIELAB figures of every exact solid at once: the optimal solid's facets are gone
-    // through once for its volume and its intersections with all the others.
+    LabFigures f;
+    f.volume.assign(solid_count() + 1, 0.0);
+    f.covers_optimal.assign(solid_count() + 1, 0.0);
     std::vector<int> exact;
     std::vector<const measure::LabSolid*> solids;
     for (int n = 1; n <= solid_count(); ++n)
@@ -21,9 +32,38 @@ Report measure_report()
             solids.push_back(&measure::lab_solid(n));
         }
     const auto pairs = measure::compare_all(solids);
-    const auto index = [&](int n) {
-        return static_cast<std::size_t>(std::find(exact.begin(), exact.end(), n) - exact.begin());
-    };
+    const int optimal = first_of_kind(SolidKind::optimal);
+    const auto o = std::find(exact.begin(), exact.end(), optimal) - exact.begin();
+    for (std::size_t i = 0; i < exact.size(); ++i)
+        if (exact[i] != optimal && optimal != 0)
+            f.covers_optimal[exact[i]] = pairs[i][o].lab.covers;
+    for (int n = 1; n <= solid_count(); ++n) f.volume[n] = measure::lab_volume(n).lab;
+    return f;
+}
+
+} // namespace
+
+Report measure_report()
+{
+    Report report;
+    measure::prepare_cube_images();
+    // The CIELAB figures hold the optimal solid exactly, on their own: they are worked out on a
+    // second thread while this one computes the optimal solid the XYZ figures are measured on.
+    LabFigures lab;
+    std::exception_ptr failed;
+    std::thread worker([&] {
+        try {
+            lab = measure_lab();
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    });
+    try {
+        measure::prepare();
+    } catch (...) {
+        worker.join();
+        throw;
+    }
     const int optimal = first_of_kind(SolidKind::optimal);
     for (int n = 1; n <= solid_count(); ++n) {
         SolidFigures s{};
@@ -40,14 +80,15 @@ Report measure_report()
                     corner, measure::distance_to_optimal(p)};
             }
         }
-        s.volume_lab = measure::lab_volume(n).lab;
-        if (measure::has_lab_solid(n)) {
-            if (s.number != optimal && optimal != 0)
-                s.covers_optimal_lab = pairs[index(n)][index(optimal)].lab.covers;
-        }
         s.area_xy = measure::area(measure::solid_region(n, measure::Diagram::xy));
         s.area_uv = measure::area(measure::solid_region(n, measure::Diagram::uv));
         report.solid.push_back(s);
+    }
+    worker.join();
+    if (failed) std::rethrow_exception(failed);
+    for (SolidFigures& s : report.solid) {
+        s.volume_lab = lab.volume[s.number];
+        s.covers_optimal_lab = lab.covers_optimal[s.number];
     }
     return report;
 }

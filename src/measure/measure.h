@@ -67,7 +67,8 @@ constexpr double surface_bound = 1e-3;
 // what the queries below need. Call once before any of them.
 void prepare();
 // Only what volume(), inside(), corner() and mesh() of the cube images need, without the optimal
-// solid: for a program that asks nothing of it, such as a cube image's mesh.
+// solid: for a program that asks nothing of it, such as a cube image's mesh, or of the CIELAB
+// figures and chromaticities, which hold the optimal solid exactly on their own.
 void prepare_cube_images();
 
 // Volume in XYZ of a solid.
