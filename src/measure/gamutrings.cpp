@@ -101,6 +101,76 @@ struct Section {
     }
 };
 
+// f and its first two derivatives at t, on the branch given (at the kink either holds).
+struct Branch {
+    double f, d1, d2;
+};
+Branch branch(double t, double ft, bool root)
+{
+    if (!root) return {ft, lab_slope, 0};
+    const double d1 = ft / (3 * t);
+    return {ft, d1, -2.0 / 3 * d1 / t};
+}
+
+// The section's area in (a*, b*). There da db = 500 f'(x) dx * 200 f'(z) dz, and by Green's
+// theorem the integral of f'(x) f'(z) over the polygon in (x, z) is that of f(x) f'(z) dz around
+// it. Each edge is cut where it crosses a kink plane, and into pieces along which no coordinate
+// on the cube root's branch changes by more than a twentieth of itself; on each piece, the
+// trapezoid rule with its end correction, h/2 (g0 + g1) - h^2/12 (g1' - g0'). The short edges
+// of a solid of many generators are one piece each, from the corners' f alone.
+double lab_area(const Section& s)
+{
+    constexpr double reach = 1.0 / 20;
+    const int n = static_cast<int>(s.x.size());
+    double sum = 0;
+    for (int j = 0; j < n; j++) {
+        const int k = (j + 1) % n;
+        const double x0 = s.x[j], z0 = s.z[j], ex = s.x[k] - x0, ez = s.z[k] - z0;
+        if (ez == 0) continue;
+        // Where the edge crosses a kink plane.
+        double cut[4] = {0, 1, 1, 1};
+        int nc = 1;
+        for (const auto& [c0, e] : {std::pair{x0, ex}, std::pair{z0, ez}}) {
+            if (e == 0) continue;
+            const double t = (lab_kink - c0) / e;
+            if (t > 0 && t < 1) cut[nc++] = t;
+        }
+        cut[nc++] = 1;
+        std::sort(cut, cut + nc);
+        for (int piece = 0; piece + 1 < nc; piece++) {
+            const double ta = cut[piece], tb = cut[piece + 1], mid = 0.5 * (ta + tb);
+            const bool xr = x0 + mid * ex > lab_kink, zr = z0 + mid * ez > lab_kink;
+            // g(t) = f(x) f'(z) ez and its derivative along the edge.
+            auto at = [&](double t, double& g, double& dg) {
+                const bool start = t == 0, end = t == 1;
+                const double x = start ? x0 : end ? s.x[k] : x0 + t * ex;
+                const double z = start ? z0 : end ? s.z[k] : z0 + t * ez;
+                const double fx = start ? s.u[j] : end ? s.u[k] : lab_f(x);
+                const double fz = start ? s.v[j] : end ? s.v[k] : lab_f(z);
+                const Branch bx = branch(x, fx, xr), bz = branch(z, fz, zr);
+                g = bx.f * bz.d1 * ez;
+                dg = (bx.d1 * ex * bz.d1 + bx.f * bz.d2 * ez) * ez;
+            };
+            double t = ta, g0, d0;
+            at(t, g0, d0);
+            while (t < tb) {
+                double step = tb - t;
+                const double x = x0 + t * ex, z = z0 + t * ez;
+                if (xr && ex != 0) step = std::min(step, reach * x / std::fabs(ex));
+                if (zr) step = std::min(step, reach * z / std::fabs(ez));
+                const double next = tb - t - step < 1e-9 * step ? tb : t + step, h = next - t;
+                double g1, d1;
+                at(next, g1, d1);
+                sum += h / 2 * (g0 + g1) - h * h / 12 * (d1 - d0);
+                t = next;
+                g0 = g1;
+                d0 = d1;
+            }
+        }
+    }
+    return 500 * 200 * s.turn * sum;
+}
+
 double cubic(const double (&p)[4], double c) { return ((p[3] * c + p[2]) * c + p[1]) * c + p[0]; }
 
 // Roots of the polynomial p (degree three at most) in [a, b]: monotone pieces between its
@@ -327,18 +397,28 @@ GamutRings gamut_rings(const LabSolid& solid)
         }
     }
     const size_t H = GamutRings::hues;
-    std::vector<double> s(nodes.size() * H);
+    std::vector<double> s(nodes.size() * H), area(nodes.size());
     parallel_for(static_cast<int>(nodes.size()), [&](int m) {
         const Section sec(solid, nodes[m].l);
         moments(sec, &s[m * H]);
+        area[m] = sec.x.empty() ? 0 : lab_area(sec);
     });
     GamutRings out{};
-    double acc[GamutRings::hues] = {};
+    double acc[GamutRings::hues] = {}, volume = 0;
     size_t m = 0;
     for (int slice = 0; slice < GamutRings::rings; slice++) {
-        for (; m < nodes.size() && nodes[m].slice == slice; m++)
+        for (; m < nodes.size() && nodes[m].slice == slice; m++) {
             for (size_t h = 0; h < H; h++) acc[h] += nodes[m].w * s[m * H + h];
-        for (size_t h = 0; h < H; h++) out.radius[slice][h] = std::sqrt(std::max(0.0, acc[h]));
+            volume += nodes[m].w * area[m];
+        }
+        // The ring through the hue samples encloses half the sum of their squares times the
+        // step; scaled to enclose the volume.
+        double sampled = 0;
+        for (size_t h = 0; h < H; h++) sampled += std::max(0.0, acc[h]);
+        sampled *= 0.5 * twopi / H;
+        const double scale = sampled > 0 && volume > 0 ? volume / sampled : 1;
+        for (size_t h = 0; h < H; h++)
+            out.radius[slice][h] = std::sqrt(std::max(0.0, acc[h]) * scale);
     }
     const LabVolume v = between(solid, 0, 100);
     out.volume_lab_0_100 = v.lab;

@@ -13,18 +13,24 @@
 // curves, on which a* and b* are cubic (or linear) in the chroma along a ray: each crossing is
 // a root of a polynomial of degree three at most, found to rounding.
 //
-// Error bound and how it is established: S(L*, h) is integrated by Gauss-Legendre on panels of
-// each slice, cut at L* = 8 (where f changes branch in y) and, for a solid of few generators,
-// at the lightness of every vertex and where a facet's plane meets the neutral axis. S is
-// smooth in L* but where the ray's exit point passes a vertex of the section or a kink plane
-// of f; there the rule's error falls with the square of the panel's width. Each radius is
-// within 3e-4 of itself: the tests compare the five gamuts' radii at hues past their corners
-// and between them with ten times finer panels, and boxes of the frame around the neutral
-// axis with their rectangles' S in closed form integrated adaptively. The areas that the rings
-// drawn through the 360 radii enclose (half the sum of their squares times one degree) are within
-// 1e-4 of the volumes for the outer rings of the five gamuts; the inner ones, within 1e-3,
-// depend on the sampling more than on the radii: near black the optimal solid's sections have
-// the sharp corners of the spectrum's ends, which 360 hues resolve only to that.
+// The rings are drawn through 360 hue samples, and the area such a ring encloses, half the sum
+// of their squares times one degree, misses the slice volume where the section has sharp
+// corners between the samples (by up to 7.2e-4 for the optimal solid's innermost ring, whose
+// section near black has the spectrum's ends). So each ring's radii are the rays' values scaled
+// by one factor, the volume over that sampled area, where the volume is the same integral over
+// L* of each section's exact area in (a*, b*) (Green's theorem around it, see lab_area): the
+// ring as drawn encloses the volume.
+//
+// Error bounds and how they are established: S(L*, h) is integrated by Gauss-Legendre on panels
+// of each slice, cut at L* = 8 (where f changes branch in y) and, for a solid of few
+// generators, at the lightness of every vertex and where a facet's plane meets the neutral axis.
+// S is smooth in L* but where the ray's exit point passes a vertex of the section or a kink
+// plane of f; there the rule's error falls with the square of the panel's width. Each ray's value
+// is within 3e-4 of itself, and the ring's scale moves it by at most 3.6e-4: the tests compare
+// the five gamuts' radii at hues past their corners and between them with ten times finer
+// panels (within 8e-4), and boxes of the frame around the neutral axis with their rectangles' S
+// in closed form integrated adaptively. The area every ring of the five gamuts encloses as drawn
+// is within 1e-6 of the exact volume between L* 0 and its top (measure::between, by fluxes).
 
 #include <array>
 #include <vector>

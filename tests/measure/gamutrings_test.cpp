@@ -161,7 +161,9 @@ TEST(GamutRings, FrameBoxRadiiMatchTheRectangleIntegral)
 }
 
 // The radii of the gamuts against S integrated over L* on panels ten times as fine (with
-// 8 Gauss points instead of 6), at hues past the corners and between them.
+// 8 Gauss points instead of 6), at hues past the corners and between them: within the
+// quadrature's 3e-4 and the ring's scale to its volume, at most 3.6e-4 (the optimal solid's
+// innermost ring).
 TEST(GamutRings, GamutRadiiMatchAFinerIntegrationOverLightness)
 {
     const std::vector<int> samples = {0, 96, 134, 220, 301};
@@ -195,7 +197,7 @@ TEST(GamutRings, GamutRadiiMatchAFinerIntegrationOverLightness)
             for (size_t j = 0; j < hues.size(); j++) {
                 const double rel = r.radius[k][samples[j]] / std::sqrt(sum[j]) - 1;
                 worst = std::max(worst, std::fabs(rel));
-                EXPECT_NEAR(rel, 0, 3e-4) << model << " ring " << k + 1 << " hue " << samples[j];
+                EXPECT_NEAR(rel, 0, 8e-4) << model << " ring " << k + 1 << " hue " << samples[j];
             }
         }
         std::cout << "model " << model << ": radii within " << worst
@@ -203,9 +205,9 @@ TEST(GamutRings, GamutRadiiMatchAFinerIntegrationOverLightness)
     }
 }
 
-// The rings are nested, and the area the outer one encloses (sampled at the 360 hues) is the
-// exact volume between L* 0 and 100. The inner ones' areas depend more on the sampling:
-// near black the optimal solid's section has the sharp corners of the spectrum's ends.
+// The rings are nested, and the area each encloses as drawn through the 360 hues is the exact
+// volume it stands for, though near black the optimal solid's section has the sharp corners of
+// the spectrum's ends, which no 360 hues resolve.
 TEST(GamutRings, RingsEncloseTheirVolumes)
 {
     for (int model = 1; model <= 5; model++) {
@@ -225,7 +227,7 @@ TEST(GamutRings, RingsEncloseTheirVolumes)
                 : measure::between(s, 0, 10 * (k + 1)).lab;
             std::cout << "model " << model << " ring " << k + 1 << ": area " << area << ", volume "
                       << exact << " (" << area / exact - 1 << ")\n";
-            EXPECT_NEAR(area / exact, 1, k + 1 == GamutRings::rings ? 1e-4 : 1e-3)
+            EXPECT_NEAR(area / exact, 1, 1e-6)
                 << model << " " << k;
         }
     }
