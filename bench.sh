@@ -145,10 +145,11 @@ awk -v t="$(get info.csv table _median real)" -v i0="$(get info.csv inside/0/ _m
     printf "%-52s %10.1f ms   text PLY %.1f ms, OBJ %.1f ms\n", "gamut-info mesh: optimal solid, binary PLY", mb, ma, mo
     printf "%-52s %10.1f ms\n", "gamut-info mesh: sRGB, binary PLY", ms
 }'
-awk -v c="$(get info.csv compare _median real)" -v r="$(get info.csv rings _median real)" \
-    -v x="$(get info.csv chromaticity _median real)" 'BEGIN {
+awk -v c="$(get info.csv compare _median real)" -v r="$(get info.csv rings/0/ _median real)" \
+    -v o="$(get info.csv rings/1/ _median real)" -v x="$(get info.csv chromaticity _median real)" 'BEGIN {
     printf "%-52s %10.1f ms\n", "gamut-info compare --json: every pair, four spaces", c
     printf "%-52s %10.1f ms\n", "gamut-info rings rec2020 --reference srgb (SVG)", r
+    printf "%-52s %10.1f ms\n", "gamut-info rings optimal (SVG)", o
     printf "%-52s %10.1f ms\n", "gamut-info chromaticity (SVG)", x
 }'
 awk -v tm="$(get info.csv profile_table/0/ _median real)" -v tt="$(get info.csv profile_table/1/ _median real)" \

@@ -104,10 +104,12 @@ void compare(benchmark::State& state)
     timed(state, args, "/dev/null");
 }
 
+// Rec. 2020 against sRGB (0), and the optimal solid (1): its many sections the slowest.
 void rings(benchmark::State& state)
 {
-    const char* args[] = {"gamut-info", "rings", "rec2020", "--reference", "srgb", nullptr};
-    timed(state, args, "/dev/null");
+    const char* rec2020[] = {"gamut-info", "rings", "rec2020", "--reference", "srgb", nullptr};
+    const char* optimal[] = {"gamut-info", "rings", "optimal", nullptr};
+    timed(state, state.range(0) ? optimal : rec2020, "/dev/null");
 }
 
 void chromaticity(benchmark::State& state)
@@ -144,7 +146,7 @@ void profile_mesh(benchmark::State& state)
 } // namespace
 
 BENCHMARK(compare)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(rings)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(rings)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(chromaticity)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(profile_table)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(profile_mesh)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
