@@ -69,24 +69,30 @@ struct Section {
         }
         // Hues each edge can meet. In (a*, b*) an edge is a curve within its chord fattened by
         // the interpolation error of f, |f''| (x1 - x0)^2 / 8 in each coordinate.
-        auto bend = [](double t0, double t1) {
-            const double hi = std::max(t0, t1);
-            if (hi <= lab_kink) return 0.0;
-            const double lo = std::max(std::min(t0, t1), lab_kink);
-            return 2.0 / 9 * std::pow(lo, -5.0 / 3) * (t1 - t0) * (t1 - t0) / 8;
+        // Each corner's hue and f'' factor, shared by its two edges.
+        std::vector<double> hue(n), curve_x(n), curve_z(n);
+        for (int j = 0; j < n; j++) {
+            hue[j] = std::atan2(200 * (q - v[j]), 500 * (u[j] - q));
+            curve_x[j] = std::pow(std::max(x[j], lab_kink), -5.0 / 3);
+            curve_z[j] = std::pow(std::max(z[j], lab_kink), -5.0 / 3);
+        }
+        auto bend = [](double t0, double t1, double c0, double c1) {
+            if (std::max(t0, t1) <= lab_kink) return 0.0;
+            return 2.0 / 9 * std::max(c0, c1) * (t1 - t0) * (t1 - t0) / 8;
         };
         for (int j = 0; j < n; j++) {
             const int k = (j + 1) % n;
             const double a0 = 500 * (u[j] - q), b0 = 200 * (q - v[j]);
             const double a1 = 500 * (u[k] - q), b1 = 200 * (q - v[k]);
-            const double reach = std::hypot(500 * bend(x[j], x[k]), 200 * bend(z[j], z[k]));
+            const double reach = std::hypot(500 * bend(x[j], x[k], curve_x[j], curve_x[k]),
+                200 * bend(z[j], z[k], curve_z[j], curve_z[k]));
             const double la = a1 - a0, lb = b1 - b0, ll = la * la + lb * lb;
             const double t = ll > 0 ? std::clamp(-(a0 * la + b0 * lb) / ll, 0.0, 1.0) : 0;
             const double dist = std::hypot(a0 + t * la, b0 + t * lb);
             double lo = 0, hi = 360;
             if (dist > reach * 1.000001 + 1e-300) {
-                const double t0 = std::atan2(b0, a0);
-                const double t1 = t0 + std::remainder(std::atan2(b1, a1) - t0, twopi);
+                const double t0 = hue[j];
+                const double t1 = t0 + std::remainder(hue[k] - t0, twopi);
                 const double margin = std::asin(std::min(1.0, reach / dist)) + 1e-12;
                 lo = (std::min(t0, t1) - margin) * 180 / M_PI;
                 hi = (std::max(t0, t1) + margin) * 180 / M_PI;
