@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "measure/labsolid.h"
+#include "measure/labsurface.h"
 
 namespace measure {
 
@@ -45,6 +46,9 @@ struct GamutRings {
 };
 
 GamutRings gamut_rings(const LabSolid& solid);
+// The rings of a closed surface (a profile's sampled cube image), its sections cut from its
+// triangles: the same rays, panels broken also at its corners' lightnesses.
+GamutRings gamut_rings(const LabSurface& surface);
 
 // S(L*, h) of the solid's section at lightness l (radians for h), every edge tried: for the
 // tests, and for hues other than the rings'.
