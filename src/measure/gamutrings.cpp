@@ -20,8 +20,9 @@ void moments(const LabSection& s, double* out)
     std::vector<ChromaEvent> ev;
     const std::vector<std::size_t> start = s.hue_starts();
     for (int h = 0; h < GamutRings::hues; h++)
-        out[h] =
-            s.empty() ? 0 : s.moment(GamutRings::hue_deg(h) * M_PI / 180, start[h], start[h + 1], ev);
+        out[h] = s.empty()
+            ? 0
+            : s.moment(GamutRings::hue_deg(h) * M_PI / 180, start[h], start[h + 1], ev);
 }
 
 // The rings of any solid whose sections at lightness l make(l) gives, with the CIELAB volume
@@ -51,15 +52,30 @@ GamutRings rings(const std::vector<double>& breaks, const Make& make, const LabV
 
 } // namespace
 
-std::vector<double> chroma_moments(const LabSolid& solid, double l, const std::vector<double>& h)
+namespace {
+
+// S at any hues: every segment tried.
+std::vector<double> every_segment(LabSection s, const std::vector<double>& h)
 {
-    LabSection s(solid, l, GamutRings::hues);
     std::vector<double> out(h.size(), 0.0);
     if (s.empty()) return out;
     s.try_every_segment();
     std::vector<ChromaEvent> ev;
     for (size_t k = 0; k < h.size(); k++) out[k] = s.moment(h[k], 0, s.candidates.size(), ev);
     return out;
+}
+
+} // namespace
+
+std::vector<double> chroma_moments(const LabSolid& solid, double l, const std::vector<double>& h)
+{
+    return every_segment(LabSection(solid, l, GamutRings::hues), h);
+}
+
+std::vector<double> chroma_moments(
+    const LabSurface& surface, double l, const std::vector<double>& h)
+{
+    return every_segment(LabSection(surface, l, GamutRings::hues), h);
 }
 
 double chroma_moment(const LabSolid& solid, double l, double h)
@@ -71,8 +87,7 @@ GamutRings gamut_rings(const LabSolid& solid)
 {
     return rings(
         detail::lightness_breaks(solid),
-        [&](double l) { return LabSection(solid, l, GamutRings::hues); },
-        between(solid, 0, 100));
+        [&](double l) { return LabSection(solid, l, GamutRings::hues); }, between(solid, 0, 100));
 }
 
 GamutRings gamut_rings(const LabSurface& surface)

@@ -54,5 +54,7 @@ GamutRings gamut_rings(const LabSurface& surface);
 // tests, and for hues other than the rings'.
 double chroma_moment(const LabSolid& solid, double l, double h);
 std::vector<double> chroma_moments(const LabSolid& solid, double l, const std::vector<double>& h);
+std::vector<double> chroma_moments(
+    const LabSurface& surface, double l, const std::vector<double>& h);
 
 } // namespace measure

@@ -279,8 +279,8 @@ void LabSection::events(
     ev.clear();
     const double al = std::cos(hue) / 500, be = std::sin(hue) / 200;
     for (std::size_t k = first; k < last; k++) crossings(*this, candidates[k].second, al, be, ev);
-    std::sort(ev.begin(), ev.end(),
-        [](const ChromaEvent& a, const ChromaEvent& b) { return a.c < b.c; });
+    std::sort(
+        ev.begin(), ev.end(), [](const ChromaEvent& a, const ChromaEvent& b) { return a.c < b.c; });
 }
 
 double LabSection::moment(

@@ -50,18 +50,19 @@ struct LabSection {
     void try_every_segment();
     // Sum over the chroma intervals inside of c_out^2 - c_in^2 at hue (radians), from the
     // candidates [first, last).
-    double moment(double hue, std::size_t first, std::size_t last,
-        std::vector<ChromaEvent>& scratch) const;
+    double moment(
+        double hue, std::size_t first, std::size_t last, std::vector<ChromaEvent>& scratch) const;
     // The chroma intervals inside at hue sample j, in order.
-    void intervals(int j, std::vector<ChromaEvent>& scratch, std::vector<ChromaInterval>& out) const;
+    void intervals(
+        int j, std::vector<ChromaEvent>& scratch, std::vector<ChromaInterval>& out) const;
     // Where each hue sample's candidates start in candidates; hues + 1 entries.
     std::vector<std::size_t> hue_starts() const;
 
 private:
     void add_segment(double xa, double za, double xb, double zb, double nxs, double nzs);
     void file_hues();
-    void events(double hue, std::size_t first, std::size_t last,
-        std::vector<ChromaEvent>& ev) const;
+    void events(
+        double hue, std::size_t first, std::size_t last, std::vector<ChromaEvent>& ev) const;
 };
 
 } // namespace detail

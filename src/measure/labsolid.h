@@ -128,7 +128,7 @@ LabVolume surface_volume(const std::vector<Vec3>& xyz_vertices,
     double tolerance = lab::default_tolerance);
 // The part of a closed surface's solid with L* between l0 and l1: the flux through its
 // triangles' parts in that slab (the field has no part across the planes of constant L*).
-LabVolume surface_between(const LabSurface& surface, double l0, double l1,
-    double tolerance = lab::default_tolerance);
+LabVolume surface_between(
+    const LabSurface& surface, double l0, double l1, double tolerance = lab::default_tolerance);
 
 } // namespace measure

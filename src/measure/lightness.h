@@ -19,12 +19,14 @@ struct LightnessNode {
 // Slices of ten L* on the multiples of ten, the first and last cut to [lo, hi]; each cut again at
 // the breaks inside it, and each piece into panels of Gauss-Legendre points: more in the end
 // slices, where a solid narrows to its darkest and lightest points.
-std::vector<LightnessNode> lightness_nodes(double lo, double hi, const std::vector<double>& breaks);
+std::vector<LightnessNode> lightness_nodes(
+    double lo, double hi, const std::vector<double>& breaks, int panels = 3, int end_panels = 10);
 
 // Where S can turn sharply: L* = 8 (f's kink in y) and, for a solid of few generators, the
 // lightness of every vertex and of every facet's plane on the neutral axis.
 std::vector<double> lightness_breaks(const LabSolid& solid);
-// For a surface: L* = 8, its corners, its lowest and highest points.
+// For a surface: L* = 8, its corners, its lowest and highest points, and where the neutral axis
+// meets its triangles' planes.
 std::vector<double> lightness_breaks(const LabSurface& surface);
 
 // L* of the frame's y.

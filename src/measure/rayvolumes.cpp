@@ -17,6 +17,10 @@ using detail::ChromaInterval;
 using detail::LabSection;
 
 constexpr double straight_slope = 108.0 / 841.0; // (f^-1)' on the straight branch
+// Panels per piece of a slice of ten L*, in the middle slices and the end ones: fewer than the
+// rings take, which need each radius, not a sum over all hues.
+constexpr int volume_panels = 1;
+constexpr int volume_end_panels = 2;
 
 double finv_slope(double w) { return w > lab_fkink ? 3 * w * w : straight_slope; }
 
@@ -76,15 +80,16 @@ std::vector<std::vector<RayVolume>> ray_volumes(const std::vector<RaySolid>& sol
     double lo = HUGE_VAL, hi = -HUGE_VAL;
     std::vector<double> breaks;
     for (const RaySolid& s : solids) {
-        const std::vector<double> b = s.exact ? detail::lightness_breaks(*s.exact)
-                                              : detail::lightness_breaks(*s.surface);
+        const std::vector<double> b =
+            s.exact ? detail::lightness_breaks(*s.exact) : detail::lightness_breaks(*s.surface);
         breaks.insert(breaks.end(), b.begin(), b.end());
         const double y0 = s.exact ? s.exact->shape().low().y : s.surface->low();
         const double y1 = s.exact ? s.exact->shape().high().y : s.surface->high();
         lo = std::min(lo, detail::lightness(y0));
         hi = std::max(hi, detail::lightness(y1));
     }
-    const std::vector<detail::LightnessNode> nodes = detail::lightness_nodes(lo, hi, breaks);
+    const std::vector<detail::LightnessNode> nodes =
+        detail::lightness_nodes(lo, hi, breaks, volume_panels, volume_end_panels);
     const std::size_t pairs = static_cast<std::size_t>(n * (n + 1) / 2);
     // Per node and pair: the sums over hues, CIELAB and XYZ.
     std::vector<double> sum(nodes.size() * pairs * 2, 0.0);
@@ -94,14 +99,14 @@ std::vector<std::vector<RayVolume>> ray_volumes(const std::vector<RaySolid>& sol
         std::vector<LabSection> sections;
         sections.reserve(solids.size());
         for (const RaySolid& s : solids)
-            sections.push_back(s.exact ? LabSection(*s.exact, l, hues) : LabSection(*s.surface, l, hues));
+            sections.push_back(
+                s.exact ? LabSection(*s.exact, l, hues) : LabSection(*s.surface, l, hues));
         std::vector<std::vector<ChromaInterval>> in(solids.size());
         std::vector<ChromaInterval> both;
         std::vector<ChromaEvent> scratch;
         double* acc = &sum[static_cast<std::size_t>(m) * pairs * 2];
         for (int j = 0; j < hues; j++) {
-            const double hue = (j + 0.5) * step, al = std::cos(hue) / 500,
-                         be = std::sin(hue) / 200;
+            const double hue = (j + 0.5) * step, al = std::cos(hue) / 500, be = std::sin(hue) / 200;
             for (int i = 0; i < n; i++) sections[i].intervals(j, scratch, in[i]);
             std::size_t p = 0;
             for (int a = 0; a < n; a++)
@@ -118,7 +123,8 @@ std::vector<std::vector<RayVolume>> ray_volumes(const std::vector<RaySolid>& sol
                 }
         }
     });
-    const double(&t)[3][3] = solids[0].exact ? solids[0].exact->frame() : solids[0].surface->frame();
+    const double(&t)[3][3] =
+        solids[0].exact ? solids[0].exact->frame() : solids[0].surface->frame();
     const double xyz_scale = 1 / (lab::jacobian * std::fabs(determinant(t)));
     std::vector<double> total(pairs * 2, 0.0);
     for (std::size_t m = 0; m < nodes.size(); m++) {

@@ -12,11 +12,12 @@
 // panels (measure/lightness.h) cut at every solid's breaks.
 //
 // Error and how it is established: the chroma intervals are exact to rounding; the error is the
-// quadrature's in h and L*, where S turns sharply at a section's vertices and where two solids'
-// surfaces cross. The tests compare every pair of the five built-in solids with the exact
-// figures of measure/labsolid.h and a profile's surface sampling a matrix exactly with that
-// matrix's solid: the CIELAB and XYZ volumes and intersections agree within 2e-4 relative,
-// well within the 1e-3 stated for them.
+// quadrature's in h and L*, where S turns sharply at a section's vertices, where two solids'
+// surfaces cross and where the neutral point crosses a face. The tests compare every pair of the
+// five built-in solids with the exact figures of measure/labsolid.h (within 1.3e-4 relative), a
+// non-convex surface (a box with a tunnel and a step) and its intersection with a box with
+// closed forms (within 2e-4), and surfaces sampling parallelepipeds with those (coverages within
+// 2e-4): all well within the 1e-3 stated for the volumes, intersections and coverages.
 
 #include <vector>
 
@@ -36,8 +37,8 @@ struct RayVolume {
     double xyz; // in the XYZ the frame was made from
 };
 
-// Hue steps of the integrations: half a degree.
-constexpr int ray_hues = 720;
+// Hue steps of the integrations: one degree.
+constexpr int ray_hues = 360;
 
 // Entry [i][j]: the volume of solids i and j together, the diagonal each one's own; all from
 // one set of rays, so that no intersection exceeds either solid.
