@@ -274,10 +274,9 @@ std::vector<std::size_t> LabSection::hue_starts() const
 }
 
 void LabSection::events(
-    double hue, std::size_t first, std::size_t last, std::vector<ChromaEvent>& ev) const
+    double al, double be, std::size_t first, std::size_t last, std::vector<ChromaEvent>& ev) const
 {
     ev.clear();
-    const double al = std::cos(hue) / 500, be = std::sin(hue) / 200;
     for (std::size_t k = first; k < last; k++) crossings(*this, candidates[k].second, al, be, ev);
     std::sort(
         ev.begin(), ev.end(), [](const ChromaEvent& a, const ChromaEvent& b) { return a.c < b.c; });
@@ -286,7 +285,7 @@ void LabSection::events(
 double LabSection::moment(
     double hue, std::size_t first, std::size_t last, std::vector<ChromaEvent>& ev) const
 {
-    events(hue, first, last, ev);
+    events(std::cos(hue) / 500, std::sin(hue) / 200, first, last, ev);
     bool inside = grey_inside;
     double sum = 0;
     for (const ChromaEvent& e : ev) {
@@ -301,18 +300,12 @@ double LabSection::moment(
     return sum;
 }
 
-void LabSection::intervals(
-    int j, std::vector<ChromaEvent>& ev, std::vector<ChromaInterval>& out) const
+void LabSection::intervals(double al, double be, std::size_t first, std::size_t last,
+    std::vector<ChromaEvent>& ev, std::vector<ChromaInterval>& out) const
 {
     out.clear();
     if (empty()) return;
-    // The candidates of hue j: found by the sorted (hue, segment) pairs.
-    const auto first = std::lower_bound(candidates.begin(), candidates.end(), std::pair{j, -1});
-    auto last = first;
-    while (last != candidates.end() && last->first == j) ++last;
-    events((j + 0.5) * hue_step_deg(hues) * M_PI / 180,
-        static_cast<std::size_t>(first - candidates.begin()),
-        static_cast<std::size_t>(last - candidates.begin()), ev);
+    events(al, be, first, last, ev);
     bool inside = grey_inside;
     double from = 0;
     for (const ChromaEvent& e : ev) {

@@ -52,17 +52,18 @@ struct LabSection {
     // candidates [first, last).
     double moment(
         double hue, std::size_t first, std::size_t last, std::vector<ChromaEvent>& scratch) const;
-    // The chroma intervals inside at hue sample j, in order.
-    void intervals(
-        int j, std::vector<ChromaEvent>& scratch, std::vector<ChromaInterval>& out) const;
+    // The chroma intervals inside along the ray u = q + al c, v = q - be c (al = cos h / 500,
+    // be = sin h / 200), from the candidates [first, last), in order.
+    void intervals(double al, double be, std::size_t first, std::size_t last,
+        std::vector<ChromaEvent>& scratch, std::vector<ChromaInterval>& out) const;
     // Where each hue sample's candidates start in candidates; hues + 1 entries.
     std::vector<std::size_t> hue_starts() const;
 
 private:
     void add_segment(double xa, double za, double xb, double zb, double nxs, double nzs);
     void file_hues();
-    void events(
-        double hue, std::size_t first, std::size_t last, std::vector<ChromaEvent>& ev) const;
+    void events(double al, double be, std::size_t first, std::size_t last,
+        std::vector<ChromaEvent>& ev) const;
 };
 
 } // namespace detail

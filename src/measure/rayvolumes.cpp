@@ -101,13 +101,16 @@ std::vector<std::vector<RayVolume>> ray_volumes(const std::vector<RaySolid>& sol
         for (const RaySolid& s : solids)
             sections.push_back(
                 s.exact ? LabSection(*s.exact, l, hues) : LabSection(*s.surface, l, hues));
+        std::vector<std::vector<std::size_t>> start;
+        for (const LabSection& s : sections) start.push_back(s.hue_starts());
         std::vector<std::vector<ChromaInterval>> in(solids.size());
         std::vector<ChromaInterval> both;
         std::vector<ChromaEvent> scratch;
         double* acc = &sum[static_cast<std::size_t>(m) * pairs * 2];
         for (int j = 0; j < hues; j++) {
             const double hue = (j + 0.5) * step, al = std::cos(hue) / 500, be = std::sin(hue) / 200;
-            for (int i = 0; i < n; i++) sections[i].intervals(j, scratch, in[i]);
+            for (int i = 0; i < n; i++)
+                sections[i].intervals(al, be, start[i][j], start[i][j + 1], scratch, in[i]);
             std::size_t p = 0;
             for (int a = 0; a < n; a++)
                 for (int b = a; b < n; b++, p++) {
