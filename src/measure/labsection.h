@@ -42,7 +42,10 @@ struct LabSection {
 
     // The section of an exact solid: a convex polygon.
     LabSection(const LabSolid& solid, double l, int hues);
-    // The section of a closed surface: inside where its winding number is positive.
+    // The section of a closed surface: the neutral point inside where the surface winds
+    // around it, and each ray in and out alternately from there: a crossing found twice where
+    // segments meet counts once. (Where a surface passes through itself, that is not its
+    // winding number.)
     LabSection(const LabSurface& surface, double l, int hues);
 
     bool empty() const { return x0.empty(); }
