@@ -227,11 +227,23 @@ void LabSection::file_hues()
     auto bend = [](double t0, double t1) {
         const double hi = std::max(t0, t1);
         if (hi <= lab_kink) return 0.0;
-        const double lo = std::max(std::min(t0, t1), lab_kink);
-        return 2.0 / 9 * std::pow(lo, -5.0 / 3) * (t1 - t0) * (t1 - t0) / 8;
+        const double lo = std::max(std::min(t0, t1), lab_kink), root = std::cbrt(lo);
+        return 2.0 / 9 / (lo * root * root) * (t1 - t0) * (t1 - t0) / 8;
     };
     const double step = hue_step_deg(hues);
-    for (int j = 0; j < static_cast<int>(x0.size()); j++) {
+    const int n = static_cast<int>(x0.size());
+    // The angle of each end; a polygon's edges share theirs.
+    std::vector<double> angle0(static_cast<std::size_t>(n)), angle1(angle0);
+    const bool chained = n > 0 && x0[0] == x1[n - 1] && z0[0] == z1[n - 1];
+    for (int j = 0; j < n; j++) {
+        angle0[j] = std::atan2(200 * (q - v0[j]), 500 * (u0[j] - q));
+        if (!chained) angle1[j] = std::atan2(200 * (q - v1[j]), 500 * (u1[j] - q));
+    }
+    if (chained)
+        for (int j = 0; j < n; j++) angle1[j] = angle0[(j + 1) % n];
+    std::vector<int> count(static_cast<std::size_t>(hues + 1), 0);
+    candidates.clear();
+    for (int j = 0; j < n; j++) {
         const double a0 = 500 * (u0[j] - q), b0 = 200 * (q - v0[j]);
         const double a1 = 500 * (u1[j] - q), b1 = 200 * (q - v1[j]);
         const double reach = std::hypot(500 * bend(x0[j], x1[j]), 200 * bend(z0[j], z1[j]));
@@ -240,19 +252,29 @@ void LabSection::file_hues()
         const double dist = std::hypot(a0 + t * la, b0 + t * lb);
         double lo = 0, hi = 360;
         if (dist > reach * 1.000001 + 1e-300) {
-            const double t0 = std::atan2(b0, a0);
-            const double t1 = t0 + std::remainder(std::atan2(b1, a1) - t0, twopi);
-            const double margin = std::asin(std::min(1.0, reach / dist)) + 1e-12;
+            const double t0 = angle0[j];
+            double turn = angle1[j] - t0;
+            if (turn > M_PI) turn -= twopi;
+            if (turn < -M_PI) turn += twopi;
+            const double t1 = t0 + turn;
+            const double margin = (reach > 0 ? std::asin(std::min(1.0, reach / dist)) : 0) + 1e-12;
             lo = (std::min(t0, t1) - margin) * 180 / M_PI;
             hi = (std::max(t0, t1) + margin) * 180 / M_PI;
         }
         lo /= step;
         hi /= step;
         for (int h = static_cast<int>(std::ceil(lo - 0.5));
-             h <= static_cast<int>(std::floor(hi - 0.5)) && h < lo + hues; h++)
-            candidates.push_back({((h % hues) + hues) % hues, j});
+             h <= static_cast<int>(std::floor(hi - 0.5)) && h < lo + hues; h++) {
+            const int k = ((h % hues) + hues) % hues;
+            candidates.push_back({k, j});
+            count[k + 1]++;
+        }
     }
-    std::sort(candidates.begin(), candidates.end());
+    // By hue, each hue's segments in order: a counting sort.
+    for (int h = 0; h < hues; h++) count[h + 1] += count[h];
+    std::vector<std::pair<int, int>> sorted(candidates.size());
+    for (const auto& c : candidates) sorted[static_cast<std::size_t>(count[c.first]++)] = c;
+    candidates.swap(sorted);
 }
 
 void LabSection::try_every_segment()

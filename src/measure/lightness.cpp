@@ -12,19 +12,17 @@ namespace measure::detail {
 
 namespace {
 
-constexpr int points = 6;
-
 } // namespace
 
 double lightness(double y) { return 116 * lab_f(y) - 16; }
 
 std::vector<LightnessNode> lightness_nodes(
-    double lo, double hi, const std::vector<double>& breaks, int panels, int end_panels)
+    double lo, double hi, const std::vector<double>& breaks, int panels, int end_panels, int points)
 {
     std::vector<LightnessNode> nodes;
     if (!(hi > lo)) return nodes;
-    double gn[points], gw[points];
-    gauss_legendre(points, gn, gw);
+    std::vector<double> gn(static_cast<std::size_t>(points)), gw(gn);
+    gauss_legendre(points, gn.data(), gw.data());
     const int first = static_cast<int>(std::floor(lo / 10)),
               last = std::max(first + 1, static_cast<int>(std::ceil(hi / 10)));
     for (int k = first; k < last; k++) {

@@ -17,10 +17,10 @@ struct LightnessNode {
 };
 
 // Slices of ten L* on the multiples of ten, the first and last cut to [lo, hi]; each cut again at
-// the breaks inside it, and each piece into panels of Gauss-Legendre points: more in the end
+// the breaks inside it, and each piece into panels of points Gauss-Legendre points: more in the end
 // slices, where a solid narrows to its darkest and lightest points.
-std::vector<LightnessNode> lightness_nodes(
-    double lo, double hi, const std::vector<double>& breaks, int panels = 3, int end_panels = 10);
+std::vector<LightnessNode> lightness_nodes(double lo, double hi, const std::vector<double>& breaks,
+    int panels = 3, int end_panels = 10, int points = 6);
 
 // Where S can turn sharply: L* = 8 (f's kink in y) and, for a solid of few generators, the
 // lightness of every vertex and of every facet's plane on the neutral axis.

@@ -17,10 +17,11 @@ using detail::ChromaInterval;
 using detail::LabSection;
 
 constexpr double straight_slope = 108.0 / 841.0; // (f^-1)' on the straight branch
-// Panels per piece of a slice of ten L*, in the middle slices and the end ones: fewer than the
-// rings take, which need each radius, not a sum over all hues.
+// Panels per piece of a slice of ten L*, in the middle slices and the end ones, and Gauss points
+// per panel: fewer than the rings take, which need each radius, not a sum over all hues.
 constexpr int volume_panels = 1;
 constexpr int volume_end_panels = 2;
+constexpr int volume_points = 4;
 
 double finv_slope(double w) { return w > lab_fkink ? 3 * w * w : straight_slope; }
 
@@ -89,7 +90,7 @@ std::vector<std::vector<RayVolume>> ray_volumes(const std::vector<RaySolid>& sol
         hi = std::max(hi, detail::lightness(y1));
     }
     const std::vector<detail::LightnessNode> nodes =
-        detail::lightness_nodes(lo, hi, breaks, volume_panels, volume_end_panels);
+        detail::lightness_nodes(lo, hi, breaks, volume_panels, volume_end_panels, volume_points);
     const std::size_t pairs = static_cast<std::size_t>(n * (n + 1) / 2);
     // Per node and pair: the sums over hues, CIELAB and XYZ.
     std::vector<double> sum(nodes.size() * pairs * 2, 0.0);

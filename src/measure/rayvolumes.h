@@ -14,7 +14,7 @@
 // Error and how it is established: the chroma intervals are exact to rounding; the error is the
 // quadrature's in h and L*, where S turns sharply at a section's vertices, where two solids'
 // surfaces cross and where the neutral point crosses a face. The tests compare every pair of the
-// five built-in solids with the exact figures of measure/labsolid.h (within 1.3e-4 relative), a
+// five built-in solids with the exact figures of measure/labsolid.h (within 5e-5 relative), a
 // non-convex surface (a box with a tunnel and a step) and its intersection with a box with
 // closed forms (within 2e-4), and surfaces sampling parallelepipeds with those (coverages within
 // 2e-4): all well within the 1e-3 stated for the volumes, intersections and coverages.
