@@ -9,16 +9,12 @@ namespace info {
 Comparison measure_comparison()
 {
     Comparison c;
-    for (int n = 1; n <= solid_count(); ++n)
-        if (measure::has_lab_solid(n)) c.solids.push_back(n);
+    for (int n = 1; n <= solid_count(); ++n) c.solids.push_back(n);
     const std::size_t count = c.solids.size();
     for (auto& space : c.pair) space.assign(count, std::vector<Pair>(count));
 
-    // CIELAB and XYZ from the exact solids, all pairs at once: the optimal solid's facets are
-    // gone through once for all of them.
-    std::vector<const measure::LabSolid*> solids;
-    for (int n : c.solids) solids.push_back(&measure::lab_solid(n));
-    const auto volumes = measure::compare_all(solids);
+    // CIELAB and XYZ: exact pairs from the exact solids, pairs with a profile's surface by rays.
+    const auto volumes = measure::compare_solids(c.solids);
     for (std::size_t a = 0; a < count; ++a)
         for (std::size_t b = 0; b < count; ++b) {
             const measure::PairFigures& p = volumes[a][b];

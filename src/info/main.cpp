@@ -138,9 +138,6 @@ int run_compare(const info::Arguments& a)
 int run_rings(const info::Arguments& a)
 {
     measure::prepare_cube_images();
-    for (int n : {a.model, a.reference})
-        if (n != 0 && !measure::has_lab_solid(n))
-            return usage_error(solid(n).key + ": no exact solid to draw rings of");
     const bool json = a.table_format == info::TableFormat::json;
     const info::RingsPicture p = info::measure_rings(a.model, a.reference);
     if (json) return print(info::rings_json(solid(a.model).key, p));

@@ -12,7 +12,7 @@ namespace info {
 ChromaticityPicture measure_chromaticity(measure::Diagram d);
 
 // The gamut rings of a solid, with the outer ring of a reference solid and how much of the
-// reference's CIELAB volume the solid covers (reference 0: none). Both have exact solids.
+// reference's CIELAB volume the solid covers (reference 0: none). Either may be of any kind.
 RingsPicture measure_rings(int model, int reference);
 
 } // namespace info

@@ -18,7 +18,7 @@
 // corners between the samples (by up to 7.2e-4 for the optimal solid's innermost ring, whose
 // section near black has the spectrum's ends). So each ring's radii are the rays' values scaled
 // by one factor, the volume over that sampled area, where the volume is the same integral over
-// L* of each section's exact area in (a*, b*) (Green's theorem around it, see lab_area): the
+// L* of each section's exact area in (a*, b*) (Green's theorem around it, LabSection::area): the
 // ring as drawn encloses the volume.
 //
 // Error bounds and how they are established: S(L*, h) is integrated by Gauss-Legendre on panels
@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "measure/labsolid.h"
+#include "measure/labsurface.h"
 
 namespace measure {
 
@@ -51,10 +52,15 @@ struct GamutRings {
 };
 
 GamutRings gamut_rings(const LabSolid& solid);
+// The rings of a closed surface (a profile's sampled cube image), its sections cut from its
+// triangles: the same rays, panels broken also at its corners' lightnesses.
+GamutRings gamut_rings(const LabSurface& surface);
 
 // S(L*, h) of the solid's section at lightness l (radians for h), every edge tried: for the
 // tests, and for hues other than the rings'.
 double chroma_moment(const LabSolid& solid, double l, double h);
 std::vector<double> chroma_moments(const LabSolid& solid, double l, const std::vector<double>& h);
+std::vector<double> chroma_moments(
+    const LabSurface& surface, double l, const std::vector<double>& h);
 
 } // namespace measure

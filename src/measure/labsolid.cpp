@@ -437,4 +437,23 @@ LabVolume surface_volume(const std::vector<Vec3>& xyz_vertices,
         lab::jacobian * acc.lab, lab::jacobian * acc.bound, acc.xyz / std::fabs(determinant(t))};
 }
 
+LabVolume surface_between(const LabSurface& surface, double l0, double l1, double tolerance)
+{
+    const std::vector<Vec3>& v = surface.vertex();
+    const double y0 = lab_finv((l0 + 16) / 116), y1 = lab_finv((l1 + 16) / 116);
+    double x0 = 0;
+    for (const Vec3& p : v) x0 += p.x;
+    const lab::Field field(v.empty() ? 0 : x0 / static_cast<double>(v.size()));
+    lab::Flux acc;
+    std::vector<Vec3> poly, scratch;
+    for (const auto& tri : surface.triangle()) {
+        poly = {v[tri[0]], v[tri[1]], v[tri[2]]};
+        clip_slab(poly, scratch, {0, 1, 0}, y0, y1);
+        if (poly.size() >= 3)
+            lab::polygon_flux(field, poly.data(), static_cast<int>(poly.size()), tolerance, acc);
+    }
+    return {lab::jacobian * acc.lab, lab::jacobian * acc.bound,
+        acc.xyz / std::fabs(determinant(surface.frame()))};
+}
+
 } // namespace measure

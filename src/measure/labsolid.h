@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "measure/labflux.h"
+#include "measure/labsurface.h"
 #include "measure/polytope.h"
 
 namespace measure {
@@ -125,5 +126,9 @@ std::vector<std::vector<PairFigures>> compare_all(const std::vector<const LabSol
 LabVolume surface_volume(const std::vector<Vec3>& xyz_vertices,
     const std::vector<std::array<int, 3>>& triangles, const double (&t)[3][3],
     double tolerance = lab::default_tolerance);
+// The part of a closed surface's solid with L* between l0 and l1: the flux through its
+// triangles' parts in that slab (the field has no part across the planes of constant L*).
+LabVolume surface_between(
+    const LabSurface& surface, double l0, double l1, double tolerance = lab::default_tolerance);
 
 } // namespace measure

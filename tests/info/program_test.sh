@@ -101,7 +101,15 @@ own=(--profile "$pr/sRGB-v2.icc" --primaries wide=0.7347,0.2653,0.1152,0.8264,0.
     { echo "FAIL: inside with own solids: $(cat "$tmp/out")" >&2; fail=1; }
 "$prog" mesh --ascii ink "$tmp/ink.ply" "${own[@]}" && grep -qx 'element vertex [0-9]*' "$tmp/ink.ply" ||
     { echo "FAIL: mesh of a table's solid" >&2; fail=1; }
-rm -rf "$profiles" "$tmp/ink.ply"
+# compare and rings take a table's solid as any other: its rows and columns, its rings.
+"$prog" compare --csv "${own[@]}" >"$tmp/out" &&
+    [ "$(grep -c '^ink,' "$tmp/out")" -eq 8 ] && [ "$(grep -c ',ink,' "$tmp/out")" -eq 8 ] &&
+    grep -q '^ink,ink,1,1,1,1,1,1,1,1$' "$tmp/out" ||
+    { echo "FAIL: compare with a table's solid: $(cat "$tmp/out")" >&2; fail=1; }
+"$prog" rings ink --reference optimal -o "$tmp/ink.svg" "${own[@]}" && grep -q '<svg' "$tmp/ink.svg" &&
+    "$prog" rings srgb --reference ink --json "${own[@]}" | grep -q '"volume_lab_0_100": ' ||
+    { echo "FAIL: rings of a table's solid" >&2; fail=1; }
+rm -rf "$profiles" "$tmp/ink.ply" "$tmp/ink.svg"
 
 # Not the user's fault: standard output cannot be written.
 "$prog" >/dev/full 2>"$tmp/err"

@@ -9,6 +9,8 @@
 #include "color/extra/sampled.h"
 #include "color/refwhite.h"
 #include "color/solids.h"
+#include "measure/gamutrings.h"
+#include "measure/labtable.h"
 #include "measure/measure.h"
 #include "test_profiles.h"
 
@@ -55,10 +57,31 @@ int add_flat(const char* key, const double m[3][3])
     return add_solid(solid);
 }
 
+// An RGB solid of matrix m (rows X, Y, Z), with its inverse.
+int add_rgb(const char* key, const double (&m)[3][3])
+{
+    const double d = det3(m);
+    double inv[3][3];
+    for (int r = 0; r < 3; r++)
+        for (int c = 0; c < 3; c++) {
+            const int r1 = (c + 1) % 3, r2 = (c + 2) % 3, c1 = (r + 1) % 3, c2 = (r + 2) % 3;
+            inv[r][c] = (m[r1][c1] * m[r2][c2] - m[r1][c2] * m[r2][c1]) / d;
+        }
+    Solid solid;
+    solid.key = key;
+    solid.name = solid.legend = key;
+    solid.kind = SolidKind::rgb;
+    solid.matrices = {m[0][0], m[0][1], m[0][2], m[1][0], m[1][1], m[1][2], m[2][0], m[2][1],
+        m[2][2], inv[0][0], inv[0][1], inv[0][2], inv[1][0], inv[1][1], inv[1][2], inv[2][0],
+        inv[2][1], inv[2][2]};
+    solid.origin = SolidOrigin::primaries;
+    return add_solid(solid);
+}
+
 // Built in: P3-D65. Its sampled surface, and another with red and green swapped (the same solid,
 // mirrored by the matrix); the squared table (curved faces), and the Lab table (a printer's
 // profile, bent near black).
-int p3 = 2, flat, mirrored, squared, lab;
+int p3 = 2, flat, mirrored, squared, lab, linear, linear_matrix;
 double p3m[3][3];
 double to_frame[3][3]; // the profiles' connection space into the viewer's frame
 
@@ -80,15 +103,28 @@ public:
         testprofiles::save_file(
             testprofiles::table_squared(testprofiles::table_matrix), dir + "own_squared.icc");
         testprofiles::save_file(testprofiles::table_lab(), dir + "own_lab.icc");
+        testprofiles::save_file(
+            testprofiles::table_linear(testprofiles::table_matrix), dir + "own_linear.icc");
         const double white[3] = {xxn, 1, zzn};
         extra::pcs_to_frame(white, to_frame);
         using extra::ExtraOption;
-        ASSERT_EQ(extra::add_extra_solids({{ExtraOption::profile, "sq=" + dir + "own_squared.icc"},
-                                              {ExtraOption::profile, "lab=" + dir + "own_lab.icc"}},
-                      white),
+        ASSERT_EQ(
+            extra::add_extra_solids({{ExtraOption::profile, "sq=" + dir + "own_squared.icc"},
+                                        {ExtraOption::profile, "lab=" + dir + "own_lab.icc"},
+                                        {ExtraOption::profile, "lin=" + dir + "own_linear.icc"}},
+                white),
             "");
         squared = find_solid("sq");
         lab = find_solid("lab");
+        linear = find_solid("lin");
+        // The linear table's solid exactly: the cube under its matrix, carried into the frame.
+        double m[3][3];
+        for (int r = 0; r < 3; r++)
+            for (int c = 0; c < 3; c++)
+                m[r][c] = to_frame[r][0] * testprofiles::table_matrix[0][c] +
+                    to_frame[r][1] * testprofiles::table_matrix[1][c] +
+                    to_frame[r][2] * testprofiles::table_matrix[2][c];
+        linear_matrix = add_rgb("linm", m);
         measure::prepare();
     }
 };
@@ -304,6 +340,61 @@ TEST(OwnMeasure, ACurvedTablesCornersAreItsClosedForm)
         EXPECT_NEAR(p.x, e.x, 2e-4) << c;
         EXPECT_NEAR(p.y, e.y, 2e-4) << c;
         EXPECT_NEAR(p.z, e.z, 2e-4) << c;
+    }
+}
+
+// A surface and the exact solid it samples against every built-in solid: each pair's coverage
+// and ratio, in CIELAB and XYZ, and the rings, the same to 1e-3 (the sampled P3-D65 cube to 2e-4;
+// the linear table to its 16 bits). Only the linear table's two inner rings differ more: its
+// outputs are rounded to 2^-15, which near black, where the grid's first points lie some 0.01
+// from it, moves them by up to 0.3 % and a* and b* by up to 0.1; they measure 0.36 % apart.
+TEST(OwnMeasure, ASurfaceComparesAndRingsAsTheSolidItSamples)
+{
+    for (const auto& [surface, exact, within, inner] :
+        {std::tuple{flat, p3, 2e-4, 2e-4}, std::tuple{linear, linear_matrix, 1e-3, 5e-3}}) {
+        SCOPED_TRACE(solid(surface).key);
+        const std::vector<int> models = {1, 2, 3, 4, 5, surface, exact};
+        const auto f = measure::compare_solids(models);
+        const std::size_t s = 5, e = 6;
+        for (std::size_t k = 0; k < models.size(); k++) {
+            SCOPED_TRACE(k);
+            EXPECT_NEAR(f[s][k].lab.covers, f[e][k].lab.covers, within);
+            EXPECT_NEAR(f[k][s].lab.covers, f[k][e].lab.covers, within);
+            EXPECT_NEAR(f[s][k].xyz.covers, f[e][k].xyz.covers, within);
+            EXPECT_NEAR(f[k][s].xyz.covers, f[k][e].xyz.covers, within);
+            EXPECT_NEAR(f[s][k].lab.ratio / f[e][k].lab.ratio, 1, within);
+            EXPECT_NEAR(f[s][k].xyz.ratio / f[e][k].xyz.ratio, 1, within);
+        }
+        EXPECT_EQ(f[s][s].lab.covers, 1);
+        EXPECT_NEAR(f[s][e].lab.covers, 1, within);
+        EXPECT_NEAR(f[e][s].lab.covers, 1, within);
+
+        const measure::GamutRings a = measure::solid_rings(surface),
+                                  b = measure::solid_rings(exact);
+        double worst[2] = {0, 0}; // the two inner rings (up to L* 20), the others
+        for (int k = 0; k < measure::GamutRings::rings; k++)
+            for (int j = 0; j < measure::GamutRings::hues; j++)
+                worst[k > 1] =
+                    std::max(worst[k > 1], std::abs(a.radius[k][j] / b.radius[k][j] - 1));
+        std::cout << solid(surface).key << ": radii within " << worst[1]
+                  << " of the exact solid's, " << worst[0] << " in the two inner rings\n";
+        EXPECT_LT(worst[1], within);
+        EXPECT_LT(worst[0], inner);
+        EXPECT_NEAR(a.volume_lab_0_100 / b.volume_lab_0_100, 1, within);
+    }
+}
+
+// A curved table against the optimal solid: the XYZ coverage by rays from the neutral axis and
+// the share from the optimal solid's Y sections clipped by the surface's, two ways apart.
+TEST(OwnMeasure, ACurvedTablesCoverageOfTheOptimalSolidAgreesWithItsShare)
+{
+    const int optimal = first_of_kind(SolidKind::optimal);
+    for (int model : {squared, lab}) {
+        SCOPED_TRACE(solid(model).key);
+        const auto f = measure::compare_solids({model, optimal});
+        EXPECT_NEAR(f[0][1].xyz.covers, measure::covers_optimal(model), 2e-4);
+        EXPECT_NEAR(f[0][1].xyz.ratio, measure::volume(model) / measure::volume(optimal),
+            2e-4 * f[0][1].xyz.ratio);
     }
 }
 
