@@ -62,6 +62,9 @@ int main(int argc, char** argv)
     resize(800, 600);
     optcompute();
     kj = 1;
+    settheta(55);
+    setphi(45);
+    model = 1;
     // Frames of both modes for a few seconds first: the driver prepares its drawing code on
     // first use, and the first cases measured after a single frame of each mode took up to
     // twice as long as the same cases measured later.
