@@ -4,7 +4,7 @@
 #               counting sink), the points handed to GL and the pixels the solid covers, the
 #               same frame drawn by the plain per-sample code, the whole frame with the real
 #               OpenGL under Xvfb, and the time from a key press sent to the real program's
-#               window until that frame's glFlush has returned;
+#               window until that frame's glFlush and a glFinish after it have returned;
 #   start-up:   interp + refwhite, optcompute fast and literal, process start to first frame.
 # Medians over repetitions; the benchmarks' own output goes to build-bench/bench.log.
 set -euo pipefail
@@ -68,7 +68,8 @@ echo
 echo "Frames: points = handed to GL per frame, covered = pixels of the solid; own work = CPU time"
 echo "of display() with GL going to a counting sink; plain = the same frame drawn by the plain"
 echo "per-sample code; real GL = wall time of display() + glFinish() under Xvfb; key = a key press"
-echo "sent to the real program under Xvfb until that frame's glFlush has returned. Milliseconds,"
+echo "sent to the real program under Xvfb until that frame's glFlush and a glFinish after it have"
+echo "returned. Milliseconds,"
 echo "medians (own and plain of 5 runs, real GL of 3, key of 21 presses). Models 6 and 7 are the"
 echo "user's own: P3-D65 as a matrix profile, drawn as 1 to 4; a printer's table-based profile,"
 echo "drawn from its sampled surface."
@@ -77,7 +78,7 @@ printf '%-6s %-9s %-7s %8s %8s %7s %7s %7s %8s %7s %7s\n' model mode view points
     plain/own "real GL" GL/own key
 for m in 1 2 3 4 5 6 7; do
     for s in 0 1; do
-        for v in 55/45 34/221; do
+        for v in 55/45 34/221 0/0 90/135 12/300; do
             key="/model:$m/surface:$s/theta:${v%/*}/phi:${v#*/}"
             own=$(get frame.csv "frame$key" _median cpu)
             plain=$(get frame.csv "plain$key" _median cpu)

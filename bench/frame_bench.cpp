@@ -20,6 +20,7 @@
 #include "reference.h"
 #include "render/zbuffer.h"
 #include "solid/optcompute.h"
+#include "views.h"
 
 #include <GL/gl.h>
 
@@ -130,8 +131,7 @@ void looks(benchmark::internal::Benchmark* b)
     b->ArgNames({"model", "surface", "theta", "phi"});
     for (int m = 1; m <= 7; m++)
         for (int s = 0; s <= 1; s++)
-            for (auto v : {std::pair{55, 45}, std::pair{34, 221}})
-                b->Args({m, s, v.first, v.second});
+            for (auto v : bench::views) b->Args({m, s, v.first, v.second});
 }
 BENCHMARK(frame)->Apply(looks)->Unit(benchmark::kMillisecond);
 

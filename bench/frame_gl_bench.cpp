@@ -10,6 +10,7 @@
 #include "color/spectra.h"
 #include "own_solids.h"
 #include "solid/optcompute.h"
+#include "views.h"
 
 #include <GL/freeglut.h>
 
@@ -34,8 +35,7 @@ BENCHMARK(frame_gl)
     ->Apply([](benchmark::internal::Benchmark* b) {
         for (int m = 1; m <= 7; m++)
             for (int s = 0; s <= 1; s++)
-                for (auto v : {std::pair{55, 45}, std::pair{34, 221}})
-                    b->Args({m, s, v.first, v.second});
+                for (auto v : bench::views) b->Args({m, s, v.first, v.second});
     })
     ->Unit(benchmark::kMillisecond);
 

@@ -1,4 +1,5 @@
 #include "app/frame.h"
+#include "app/heap.h"
 #include "app/keys.h"
 #include "app/menu.h"
 #include "app/mouse.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
             "[ESC]: close the window\n";
     std::fputs(help.c_str(), stderr);
 
+    keep_freed_memory();
     glutInitWindowPosition(100, 100);
     glutInitWindowSize(800, 600);
     glutInit(&argc, argv);
