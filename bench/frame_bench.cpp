@@ -18,6 +18,7 @@
 #include "glsink.h"
 #include "own_solids.h"
 #include "reference.h"
+#include "render/parts.h"
 #include "render/zbuffer.h"
 #include "solid/optcompute.h"
 #include "views.h"
@@ -25,6 +26,7 @@
 #include <GL/gl.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -157,6 +159,8 @@ int main(int argc, char** argv)
     bench::add_own_solids(BENCH_TMP_DIR);
     optcompute();
     kj = 1;
+    start_second_thread();
+    choose_parts(std::getenv("BENCH_ONE_PART") ? 1 : 2);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -9,6 +9,7 @@
 #include "color/refwhite.h"
 #include "color/spectra.h"
 #include "own_solids.h"
+#include "render/parts.h"
 #include "solid/optcompute.h"
 #include "views.h"
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
     resize(800, 600);
     optcompute();
     kj = 1;
+    start_second_thread();
     settheta(55);
     setphi(45);
     model = 1;
