@@ -26,8 +26,8 @@ struct SampleKernels {
     void (*line)(const View& v, const LineForm& f, const double* m, int n, int* cell, double* d);
     // Points given by coordinates: pixels as proj (which may lie off the canvas) and depths as
     // getz.
-    void (*points)(const View& v, const double* X, const double* Y, const double* Z, int n, int* ix,
-        int* iy, double* d);
+    void (*points)(const View& v, const double* X, const double* Y, const double* Z, int n,
+        int* ix, int* iy, double* d);
     // Cells of the pixels of a curve and of its midpoints: mid[j] is the cell halfway from pixel
     // j - 1 to pixel j, -1 when they are more than 4 apart in either direction, for j = 0, or
     // off the canvas. Pixels lie within +-2^29 of the canvas.

@@ -56,8 +56,7 @@ TEST_F(SampleCells, LinesEqualTheScalarFormForEveryLineShapeAndLength)
                 for (int n : {1000, 999, 7, 5, 4, 3, 1, 0}) {
                     std::vector<int> cell(n, 7), cell_v(n, 9);
                     std::vector<double> d(n, 1.0), d_v(n, 2.0);
-                    kernels(Isa::scalar)
-                        .line(current_view(), f, m.data(), n, cell.data(), d.data());
+                    kernels(Isa::scalar).line(current_view(), f, m.data(), n, cell.data(), d.data());
                     kernels(isa).line(current_view(), f, m.data(), n, cell_v.data(), d_v.data());
                     ASSERT_EQ(cell, cell_v)
                         << name(isa) << " n " << n << " view " << v[0] << "/" << v[1];
@@ -104,11 +103,8 @@ TEST_F(SampleCells, PointsEqualTheScalarFormAlsoForNaNAndFarPoints)
             for (int len : {n, 800, 5, 3, 1}) {
                 std::vector<int> ix(len), iy(len), ix_v(len, 1), iy_v(len, 1);
                 std::vector<double> d(len), d_v(len, 1.0);
-                kernels(Isa::scalar)
-                    .points(current_view(), X.data(), Y.data(), Z.data(), len, ix.data(), iy.data(),
-                        d.data());
-                kernels(isa).points(current_view(), X.data(), Y.data(), Z.data(), len, ix_v.data(),
-                    iy_v.data(), d_v.data());
+                kernels(Isa::scalar).points(current_view(), X.data(), Y.data(), Z.data(), len, ix.data(), iy.data(), d.data());
+                kernels(isa).points(current_view(), X.data(), Y.data(), Z.data(), len, ix_v.data(), iy_v.data(), d_v.data());
                 ASSERT_EQ(ix, ix_v) << name(isa) << " n " << len;
                 ASSERT_EQ(iy, iy_v) << name(isa) << " n " << len;
                 ASSERT_TRUE(same_bits(d, d_v)) << name(isa) << " n " << len;
