@@ -327,9 +327,9 @@ TEST(Window, KeyStormLeavesTheViewerAliveWithoutGrowthShowingTheFinalState)
         "kB "
         "after the first frame, peak %ld kB after the first storm, %ld kB after the second\n",
         storm.size(), twice.model, twice.surface, twice.theta, twice.phi, first, peak, after);
-    // Not under AddressSanitizer, which holds freed blocks in quarantine and maps shadow memory
-    // as the heap is touched: the resident size says nothing about the program there.
-#ifndef __SANITIZE_ADDRESS__
+    // Not under AddressSanitizer or ThreadSanitizer, which hold freed blocks back and map shadow
+    // memory as the heap is touched: the resident size says nothing about the program there.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     EXPECT_LE(after - peak, 1024) << "resident memory grew beyond its peak of " << peak << " kB";
 #endif
 
