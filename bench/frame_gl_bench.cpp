@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/frame.h"
+#include "app/heap.h"
 #include "app/state.h"
 #include "app/window.h"
 #include "color/colorsetup.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
     // The viewer's start-up, its window and the optimal solid, without the event loop.
     colorsetup();
     bench::add_own_solids(BENCH_TMP_DIR);
+    keep_freed_memory();
     glutInitWindowPosition(100, 100);
     glutInitWindowSize(800, 600);
     glutInit(&argc, argv);
