@@ -4,7 +4,8 @@
 // draws it after a key press; models 6 and 7 are a matrix profile and a printer's table. plain/M/S/T/P composes the same frame with the plain per-sample
 // renderers kept with the tests (colour, projection, depth and plot for every sample), which is
 // what the viewer's renderers must match pixel for pixel. Counters: points handed to GL per
-// frame, and pixels the solid covers.
+// frame, and pixels the solid covers. Frames run in two parts on two threads as in the viewer,
+// or in one with BENCH_ONE_PART set.
 #include <benchmark/benchmark.h>
 
 #include "app/frame.h"
