@@ -2,9 +2,8 @@
 # Release build of the benchmarks in build-bench, runs them and prints one table:
 #   frames:     per model, wireframe/surface and view, the viewer's own work (GL going to a
 #               counting sink) in two parts and in one, the points handed to GL and the
-#               pixels the solid covers, the
-#               same frame drawn by the plain per-sample code, the whole frame with the real
-#               OpenGL under Xvfb, and the time from a key press sent to the real program's
+#               pixels the solid covers, the same frame drawn by the plain per-sample code,
+#               the whole frame with the real OpenGL under Xvfb, and the time from a key press sent to the real program's
 #               window until that frame's glFlush and a glFinish after it have returned;
 #   start-up:   interp + refwhite, optcompute fast and literal, process start to first frame.
 # Medians over repetitions; the benchmarks' own output goes to build-bench/bench.log.
