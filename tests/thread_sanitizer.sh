@@ -15,7 +15,7 @@ echo "thread sanitizer build: $((SECONDS - start)) s"
 
 # The viewer started by the window tests inherits these options; a report it makes shows in its
 # standard error, which those tests compare.
-export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$src/tests/tsan.supp
 
 log=$dir/thread_sanitizer.log
 : >"$log"

@@ -201,14 +201,22 @@ TEST(Window, ClosedByTheWindowSystemEndsWithoutACrash)
 
 class NoDisplay : public ::testing::TestWithParam<std::string> { };
 
+// ThreadSanitizer's checks of every memory access take the colorimetry before the help past a
+// second on their own.
+#if defined(__SANITIZE_THREAD__)
+constexpr int quick_exit_ms = 5000;
+#else
+constexpr int quick_exit_ms = 1000;
+#endif
+
 // Without a display the help is written, then freeglut's own error, and the program ends.
 TEST_P(NoDisplay, WritesTheHelpThenFreeglutsErrorAndExitsNonZeroWithinASecond)
 {
     double start = xh::now_ms();
     Viewer v({GetParam()}, false);
-    int status = v.wait_exit(1000);
-    ASSERT_NE(status, -1) << "still running after a second";
-    EXPECT_LT(xh::now_ms() - start, 1000);
+    int status = v.wait_exit(quick_exit_ms);
+    ASSERT_NE(status, -1) << "still running after " << quick_exit_ms << " ms";
+    EXPECT_LT(xh::now_ms() - start, quick_exit_ms);
     EXPECT_TRUE(WIFEXITED(status)) << "status " << status;
     EXPECT_NE(WEXITSTATUS(status), 0);
     const std::string& err = v.err();
