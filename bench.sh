@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Release build of the benchmarks in build-bench, runs them and prints one table:
 #   frames:     per model, wireframe/surface and view, the viewer's own work (GL going to a
-#               counting sink), the points handed to GL and the pixels the solid covers, the
-#               same frame drawn by the plain per-sample code, the whole frame with the real
-#               OpenGL under Xvfb, and the time from a key press sent to the real program's
-#               window until that frame's glFlush has returned;
+#               counting sink) in two parts and in one, the points handed to GL and the
+#               pixels the solid covers, the same frame drawn by the plain per-sample code,
+#               the whole frame with the real OpenGL under Xvfb, and the time from a key press sent to the real program's
+#               window until that frame's glFlush and a glFinish after it have returned;
 #   start-up:   interp + refwhite, optcompute fast and literal, process start to first frame.
 # Medians over repetitions; the benchmarks' own output goes to build-bench/bench.log.
 set -euo pipefail
@@ -37,6 +37,8 @@ run() { # binary, csv name, extra arguments
 # (the csv output wants the same counters in every row: the colorimetry runs by itself)
 run bench_frame frame.csv --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_filter='^(frame|plain)/'
+BENCH_ONE_PART=1 run bench_frame frame1.csv --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true --benchmark_filter='^frame/'
 run bench_frame cage.csv --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_filter='^frame_cage/'
 run bench_frame interp.csv --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
@@ -65,44 +67,47 @@ get() {
 }
 
 echo
-echo "Frames: points = handed to GL per frame, covered = pixels of the solid; own work = CPU time"
-echo "of display() with GL going to a counting sink; plain = the same frame drawn by the plain"
-echo "per-sample code; real GL = wall time of display() + glFinish() under Xvfb; key = a key press"
-echo "sent to the real program under Xvfb until that frame's glFlush has returned. Milliseconds,"
-echo "medians (own and plain of 5 runs, real GL of 3, key of 21 presses). Models 6 and 7 are the"
+echo "Frames: points = handed to GL per frame, covered = pixels of the solid; own work = wall time"
+echo "of display() with GL going to a counting sink, its samples in two parts on two threads; 1 part"
+echo "= the same on one thread; plain = CPU time of the same frame drawn by the plain per-sample code;"
+echo "real GL = wall time of display() + glFinish() under Xvfb; key = a key press sent to the real"
+echo "program under Xvfb until that frame's glFlush and a glFinish after it have returned."
+echo "Milliseconds, medians (own, 1 part and plain of 5 runs, real GL of 3, key of 21 presses)."
+echo "Wall times count the machine's other load too. Models 6 and 7 are the"
 echo "user's own: P3-D65 as a matrix profile, drawn as 1 to 4; a printer's table-based profile,"
 echo "drawn from its sampled surface."
 echo
-printf '%-6s %-9s %-7s %8s %8s %7s %7s %7s %8s %7s %7s\n' model mode view points covered own plain \
-    plain/own "real GL" GL/own key
+printf '%-6s %-9s %-7s %8s %8s %7s %7s %7s %7s %8s %7s %7s\n' model mode view points covered own \
+    "1 part" plain plain/own "real GL" GL/own key
 for m in 1 2 3 4 5 6 7; do
     for s in 0 1; do
-        for v in 55/45 34/221; do
+        for v in 55/45 34/221 0/0 90/135 12/300; do
             key="/model:$m/surface:$s/theta:${v%/*}/phi:${v#*/}"
-            own=$(get frame.csv "frame$key" _median cpu)
+            own=$(get frame.csv "frame$key" _median real)
+            one=$(get frame1.csv "frame$key" _median real)
             plain=$(get frame.csv "plain$key" _median cpu)
             pts=$(get frame.csv "frame$key" _median points)
             cov=$(get frame.csv "frame$key" _median covered)
             gl=$(get frame_gl.csv "frame_gl$key" _median real)
             kf=$(get keyframe.csv "keyframe$key" "" real)
-            awk -v m=$m -v s=$s -v v=$v -v o="$own" -v p="$plain" -v n="$pts" -v c="$cov" \
-                -v g="$gl" -v k="$kf" 'BEGIN {
-                printf "%-6s %-9s %-7s %8d %8d %7.2f %7.2f %6.1fx %8.1f %6.1fx %7.1f\n", m,
-                    s ? "surface" : "wireframe", v, n, c, o, p, p / o, g, g / o, k }'
+            awk -v m=$m -v s=$s -v v=$v -v o="$own" -v one="$one" -v p="$plain" -v n="$pts" \
+                -v c="$cov" -v g="$gl" -v k="$kf" 'BEGIN {
+                printf "%-6s %-9s %-7s %8d %8d %7.2f %7.2f %7.2f %6.1fx %8.1f %6.1fx %7.1f\n", m,
+                    s ? "surface" : "wireframe", v, n, c, o, one, p, p / o, g, g / o, k }'
         done
     done
 done
 
 echo
-echo "Surface frames with a comparison drawn as a cage (gamut-viewer --compare): own work without"
-echo "and with the cage, milliseconds, medians of 5."
+echo "Surface frames with a comparison drawn as a cage (gamut-viewer --compare): own work (wall"
+echo "time, two parts) without and with the cage, milliseconds, medians of 5."
 echo
 printf '%-6s %-8s %-7s %9s %9s %7s\n' model compared view without with added
 for pair in 1:4 4:5 5:2 2:1; do
     m=${pair%:*} c=${pair#*:}
     for v in 55/45 34/221; do
-        alone=$(get frame.csv "frame/model:$m/surface:1/theta:${v%/*}/phi:${v#*/}" _median cpu)
-        caged=$(get cage.csv "frame_cage/model:$m/cmp:$c/theta:${v%/*}/phi:${v#*/}" _median cpu)
+        alone=$(get frame.csv "frame/model:$m/surface:1/theta:${v%/*}/phi:${v#*/}" _median real)
+        caged=$(get cage.csv "frame_cage/model:$m/cmp:$c/theta:${v%/*}/phi:${v#*/}" _median real)
         awk -v m=$m -v c=$c -v v=$v -v a="$alone" -v w="$caged" 'BEGIN {
             printf "%-6s %-8s %-7s %9.2f %9.2f %7.2f\n", m, c, v, a, w, w - a }'
     done

@@ -4,7 +4,8 @@
 // draws it after a key press; models 6 and 7 are a matrix profile and a printer's table. plain/M/S/T/P composes the same frame with the plain per-sample
 // renderers kept with the tests (colour, projection, depth and plot for every sample), which is
 // what the viewer's renderers must match pixel for pixel. Counters: points handed to GL per
-// frame, and pixels the solid covers.
+// frame, and pixels the solid covers. Frames run in two parts on two threads as in the viewer,
+// or in one with BENCH_ONE_PART set.
 #include <benchmark/benchmark.h>
 
 #include "app/frame.h"
@@ -18,12 +19,15 @@
 #include "glsink.h"
 #include "own_solids.h"
 #include "reference.h"
+#include "render/parts.h"
 #include "render/zbuffer.h"
 #include "solid/optcompute.h"
+#include "views.h"
 
 #include <GL/gl.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -130,8 +134,7 @@ void looks(benchmark::internal::Benchmark* b)
     b->ArgNames({"model", "surface", "theta", "phi"});
     for (int m = 1; m <= 7; m++)
         for (int s = 0; s <= 1; s++)
-            for (auto v : {std::pair{55, 45}, std::pair{34, 221}})
-                b->Args({m, s, v.first, v.second});
+            for (auto v : bench::views) b->Args({m, s, v.first, v.second});
 }
 BENCHMARK(frame)->Apply(looks)->Unit(benchmark::kMillisecond);
 
@@ -157,6 +160,8 @@ int main(int argc, char** argv)
     bench::add_own_solids(BENCH_TMP_DIR);
     optcompute();
     kj = 1;
+    start_second_thread();
+    choose_parts(std::getenv("BENCH_ONE_PART") ? 1 : 2);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

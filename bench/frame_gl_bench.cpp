@@ -3,13 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include "app/frame.h"
+#include "app/heap.h"
 #include "app/state.h"
 #include "app/window.h"
 #include "color/colorsetup.h"
 #include "color/refwhite.h"
 #include "color/spectra.h"
 #include "own_solids.h"
+#include "render/parts.h"
 #include "solid/optcompute.h"
+#include "views.h"
 
 #include <GL/freeglut.h>
 
@@ -34,8 +37,7 @@ BENCHMARK(frame_gl)
     ->Apply([](benchmark::internal::Benchmark* b) {
         for (int m = 1; m <= 7; m++)
             for (int s = 0; s <= 1; s++)
-                for (auto v : {std::pair{55, 45}, std::pair{34, 221}})
-                    b->Args({m, s, v.first, v.second});
+                for (auto v : bench::views) b->Args({m, s, v.first, v.second});
     })
     ->Unit(benchmark::kMillisecond);
 
@@ -49,6 +51,7 @@ int main(int argc, char** argv)
     // The viewer's start-up, its window and the optimal solid, without the event loop.
     colorsetup();
     bench::add_own_solids(BENCH_TMP_DIR);
+    keep_freed_memory();
     glutInitWindowPosition(100, 100);
     glutInitWindowSize(800, 600);
     glutInit(&argc, argv);
@@ -62,6 +65,10 @@ int main(int argc, char** argv)
     resize(800, 600);
     optcompute();
     kj = 1;
+    start_second_thread();
+    settheta(55);
+    setphi(45);
+    model = 1;
     // Frames of both modes for a few seconds first: the driver prepares its drawing code on
     // first use, and the first cases measured after a single frame of each mode took up to
     // twice as long as the same cases measured later.

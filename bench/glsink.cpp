@@ -22,6 +22,15 @@ void glBegin(GLenum) { }
 void glEnd() { }
 void glColor4f(GLfloat, GLfloat, GLfloat, GLfloat) { counts.colours++; }
 void glVertex2i(GLint, GLint) { counts.vertices++; }
+void glEnableClientState(GLenum array) { counts.colour_array |= array == GL_COLOR_ARRAY; }
+void glDisableClientState(GLenum array) { counts.colour_array &= array != GL_COLOR_ARRAY; }
+void glVertexPointer(GLint, GLenum, GLsizei, const GLvoid*) { }
+void glColorPointer(GLint, GLenum, GLsizei, const GLvoid*) { }
+void glDrawArrays(GLenum, GLint, GLsizei count)
+{
+    counts.vertices += count;
+    if (counts.colour_array) counts.colours += count;
+}
 void glRasterPos2i(GLint, GLint) { }
 void glFlush() { }
 void glFinish() { }

@@ -8,8 +8,9 @@
 namespace glsink {
 
 struct Counts {
-    std::uint64_t vertices; // glVertex2i: points handed to GL
-    std::uint64_t colours;  // glColor4f
+    std::uint64_t vertices; // glVertex2i and the elements of glDrawArrays: points handed to GL
+    std::uint64_t colours;  // glColor4f and the elements drawn with the colour array on
+    bool colour_array;      // the colour array is on
 };
 
 extern Counts counts;

@@ -1,12 +1,13 @@
 // Time from a key press or a mouse motion sent to the real viewer's window (XTest, on a private
-// Xvfb) until the frame it asks for has returned from glFlush, counted by the preloaded glFlush
-// of the window tests. Keys, per model, mode and view: the arrow keys left and right in turn,
-// each a new frame, median of the presses. Mouse, for the surfaces of sRGB and of the optimal
-// solid at the start view: one motion of 2 pixels (one step of phi) in a left-button drag,
-// median of the drags. Written as rows name,count,median_ms to the file given as argument.
-// Built on the window tests' harness, which runs under GoogleTest.
+// Xvfb) until the frame it asks for has returned from glFlush and from a glFinish after it,
+// counted by the preloaded glFlush of the window tests. Keys, per model, mode and view: the
+// arrow keys left and right in turn, each a new frame, median of the presses. Mouse, for the
+// surfaces of sRGB and of the optimal solid at the start view: one motion of 2 pixels (one step
+// of phi) in a left-button drag, median of the drags. Written as rows name,count,median_ms to
+// the file given as argument. Built on the window tests' harness, which runs under GoogleTest.
 #include <gtest/gtest.h>
 
+#include "views.h"
 #include "xharness.h"
 
 #include <X11/keysym.h>
@@ -78,16 +79,18 @@ TEST(KeyFrame, ArrowKeysToFlushedFrame)
     FILE* out = std::fopen(out_path, "w");
     ASSERT_NE(out, nullptr);
     std::fprintf(out, "name,keys,real\n");
-    xh::Viewer v;
+    xh::Viewer v({"FRAMECOUNT_FINISH=1"});
     ASSERT_TRUE(v.find_window());
     ASSERT_GE(v.wait_flushes(2, 60000), 2); // the waiting screen and the first frame
-    const int views[2][2] = {{55, 45}, {34, 221}};
     int theta = 55, phi = 45;
-    for (const auto& view : views) {
-        // wireframe on the way, so that the frames in between are quick
+    for (const auto& [view_theta, view_phi] : bench::views) {
+        // wireframe on the way, so that the frames in between are quick; phi the shorter way
         std::vector<xh::Key> keys = {xh::key('w')};
-        for (; theta > view[0]; theta--) keys.push_back({XK_Down});
-        for (; phi < view[1]; phi++) keys.push_back({XK_Left});
+        for (; theta > view_theta; theta--) keys.push_back({XK_Down});
+        for (; theta < view_theta; theta++) keys.push_back({XK_Up});
+        const bool up = (view_phi - phi + 360) % 360 <= 180;
+        for (; phi != view_phi; phi = (phi + (up ? 1 : 359)) % 360)
+            keys.push_back({KeySym(up ? XK_Left : XK_Right)});
         v.send(keys);
         quiet(v, 300);
         for (int m = 1; m <= 5; m++)
@@ -102,7 +105,7 @@ TEST(KeyFrame, ArrowKeysToFlushedFrame)
                     t.push_back(ms);
                 }
                 std::fprintf(out, "\"keyframe/model:%d/surface:%d/theta:%d/phi:%d\",%d,%.3f\n", m,
-                    s, view[0], view[1], presses, median(t));
+                    s, view_theta, view_phi, presses, median(t));
             }
     }
     std::fclose(out);
@@ -113,7 +116,7 @@ TEST(DragFrame, MotionToFlushedFrame)
     ASSERT_NE(out_path, nullptr);
     FILE* out = std::fopen(out_path, "a");
     ASSERT_NE(out, nullptr);
-    xh::Viewer v;
+    xh::Viewer v({"FRAMECOUNT_FINISH=1"});
     ASSERT_TRUE(v.find_window());
     ASSERT_GE(v.wait_flushes(2, 60000), 2);
     for (int m : {1, 5}) {

@@ -29,10 +29,10 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake ninja-build g++ freeglut3-dev liblcms2-dev libgl1-mesa-dri)
 
 # What the tests need besides: GoogleTest; Xvfb and XTest for the real-window tests and the
-# screenshot tools; libpng for those tools; the sanitizer run-times; dpkg-shlibdeps and file,
-# with which CPack writes the Debian package's dependencies; python3, which reads gamut-info's
+# screenshot tools; libpng for those tools; the sanitizer run-times, threads' too; dpkg-shlibdeps
+# and file, with which CPack writes the Debian package's dependencies; python3, which reads gamut-info's
 # JSON and meshes in its end-to-end test; assimp-utils, a real mesh client that loads the meshes;
 # chromium, a real browser that draws the SVG pictures, in the font they name (fonts-dejavu-core);
 # clang and its run-times (libFuzzer among them) for the fuzz targets.
-TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libx11-dev libxtst-dev libpng-dev libasan8 libubsan1
+TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libx11-dev libxtst-dev libpng-dev libasan8 libubsan1 libtsan2
     dpkg-dev file python3 assimp-utils chromium fonts-dejavu-core clang libclang-rt-14-dev)

@@ -1,4 +1,5 @@
 #include "app/frame.h"
+#include "app/heap.h"
 #include "app/keys.h"
 #include "app/menu.h"
 #include "app/mouse.h"
@@ -7,12 +8,14 @@
 #include "app/window.h"
 #include "color/colorsetup.h"
 #include "color/solids.h"
+#include "render/parts.h"
 
 #include <GL/freeglut.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 int main(int argc, char** argv)
 {
@@ -51,6 +54,9 @@ int main(int argc, char** argv)
             "[ESC]: close the window\n";
     std::fputs(help.c_str(), stderr);
 
+    keep_freed_memory();
+    // A frame's samples in two parts where there are two cores.
+    if (std::thread::hardware_concurrency() >= 2) start_second_thread();
     glutInitWindowPosition(100, 100);
     glutInitWindowSize(800, 600);
     glutInit(&argc, argv);

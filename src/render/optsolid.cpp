@@ -19,25 +19,33 @@ struct CurveFamily {
 const CurveFamily curve_families[6] = {{&kjx1, &kjy1, &kjz1}, {&kjx2, &kjy2, &kjz2},
     {&kjx3, &kjy3, &kjz3}, {&kjx4, &kjy4, &kjz4}, {&kjx5, &kjy5, &kjz5}, {&kjx6, &kjy6, &kjz6}};
 
-// One curve's pixels, cells, midpoint cells and depths.
-int cx[801], cy[801], ccell[801], cmid[801];
-double cd[801];
+// One curve's pixels, cells, midpoint cells and depths, for each part.
+struct CurveCells {
+    int x[801], y[801], cell[801], mid[801];
+    double d[801];
+};
+CurveCells curve_cells[max_parts];
+
+View batch_view;
+bool batch_surface;
 
 // One curve: every point is projected first, then its dot and midpoint are depth-tested in
 // drawing order. Point j of level i of family f is sample (f nlevel + i) 801 + j of the batch.
-void curve(const View& view, int f, int i)
+void curve(int part, int f, int i)
 {
     const double* X = (*curve_families[f].x)[i];
     const double* Y = (*curve_families[f].y)[i];
     const double* Z = (*curve_families[f].z)[i];
     const SampleKernels& k = best_kernels();
-    k.points(view, X, Y, Z, 801, cx, cy, cd);
+    CurveCells& c = curve_cells[part];
+    k.points(batch_view, X, Y, Z, 801, c.x, c.y, c.d);
     // A dot halfway to a close previous point closes small gaps along the curve.
-    k.curve(cx, cy, 801, ccell, cmid);
+    k.curve(c.x, c.y, 801, c.cell, c.mid);
+    Cells& cells = part_cells[part];
     int first = (f * nlevel + i) * 801;
     for (int j = 0; j < 801; j++) {
-        if (ccell[j] >= 0) dot_at(ccell[j], cd[j], first + j);
-        if (cmid[j] >= 0) dot_at(cmid[j], cd[j], first + j);
+        if (c.cell[j] >= 0) dot_at(cells, c.cell[j], c.d[j], first + j);
+        if (c.mid[j] >= 0) dot_at(cells, c.mid[j], c.d[j], first + j);
     }
 }
 
@@ -51,22 +59,30 @@ void sample_xyz(int s, double& X, double& Y, double& Z)
     Z = (*f.z)[i][j];
 }
 
-// The level curves' dots through the depth test; their winners stay in winner[] for the caller
-// to hand over.
+// A part's share of the curves, in drawing order: for each pair of families, level by level,
+// the pair's first family and then its second.
+void curves_part(int part)
+{
+    const int levels = batch_surface ? 301 : 21, total = 3 * levels * 2, parts = batch_parts();
+    const int end = total * (part + 1) / parts;
+    for (int index = total * part / parts; index < end; index++) {
+        const int pair = index / (2 * levels), n = index / 2 % levels;
+        const int i = batch_surface ? n : (int)ikk[n];
+        curve(part, 2 * pair + index % 2, i);
+    }
+}
+
+// The level curves' dots through the depth test; their winners stay in the parts' cells for the
+// caller to hand over.
 void curves(const View& view, bool surface)
 {
     ikk[0] = 5;
     for (int n = 1; n < 20; n++) ikk[n] = 15 * n;
     ikk[20] = 295;
 
-    int last = surface ? 300 : 20;
-    for (int pair = 0; pair < 3; pair++) {
-        for (int n = 0; n <= last; n++) {
-            int i = surface ? n : (int)ikk[n];
-            curve(view, 2 * pair, i);
-            curve(view, 2 * pair + 1, i);
-        }
-    }
+    batch_view = view;
+    batch_surface = surface;
+    run_parts(curves_part);
 }
 
 } // namespace
@@ -74,17 +90,13 @@ void curves(const View& view, bool surface)
 void optsolid(const View& view, bool surface)
 {
     glPointSize(1.0);
-    glBegin(GL_POINTS);
     curves(view, surface);
     winners_out(sample_xyz);
-    glEnd();
 }
 
 void optcage(const View& view)
 {
     glPointSize(1.0);
-    glBegin(GL_POINTS);
     curves(view, false);
     winners_white();
-    glEnd();
 }

@@ -34,6 +34,8 @@ Column columns[4];
 
 Column column(Channel c) { return columns[c]; }
 
+View batch_view;
+
 double running[1000]; // m = (1e-6 j) j of sample j = 1..1000, at index j - 1
 
 // This batch's grid: intervals and step, and the stepped values of its first lines.
@@ -45,9 +47,9 @@ int lines;
 // (k dgrid)^1.5 crowds the lines toward the channel's 0 end; k = 0 takes no logarithm.
 double stepped(int k) { return k <= lines ? steps[k] : std::exp(1.5 * std::log(k * grid_step)); }
 
-// One line's cells and depths.
-int lcell[1000];
-double ld[1000];
+// One line's cells and depths, for each part.
+int lcell[max_parts][1000];
+double ld[max_parts][1000];
 
 // One line of a family, stepped value v. Whatever does not change along the line is worked
 // out once, as the same operation on the same operands as in the per-sample sum:
@@ -79,16 +81,18 @@ Column place(const Column& base, const Column& c1, const Column& c2, const Colum
 // order; sample j of line k of family f is sample (f (ngrid + 1) + k) 1000 + j of the batch.
 // m c1 + k and k + m c1 are the same sum.
 template <bool fixed, bool first_stepped>
-void line(const View& view, const Column& base, const Column& c1, const Column& c2, double v,
-    int first)
+void line(int part, const Column& base, const Column& c1, const Column& c2, double v, int first)
 {
     Column k = constant_part<fixed, first_stepped>(base, c1, c2, v);
     LineForm f = first_stepped ? LineForm{k.x, k.y, k.z, c2.x, c2.y, c2.z, 0, 0, 0, false}
         : fixed ? LineForm{base.x, base.y, base.z, c1.x, c1.y, c1.z, k.x, k.y, k.z, true}
                 : LineForm{k.x, k.y, k.z, c1.x, c1.y, c1.z, 0, 0, 0, false};
-    best_kernels().line(view, f, running, 1000, lcell, ld);
+    int* cell = lcell[part];
+    double* d = ld[part];
+    best_kernels().line(batch_view, f, running, 1000, cell, d);
+    Cells& cells = part_cells[part];
     for (int j = 0; j < 1000; j++)
-        if (lcell[j] >= 0) dot_at(lcell[j], ld[j], first + j);
+        if (cell[j] >= 0) dot_at(cells, cell[j], d[j], first + j);
 }
 
 template <bool fixed, bool first_stepped>
@@ -118,8 +122,33 @@ void sample_xyz(int s, double& X, double& Y, double& Z)
     Z = p.z;
 }
 
+// A part's share of the batch's lines, in drawing order: family by family, line k of family f
+// being line f (ngrid + 1) + k.
+void lines_part(int part)
+{
+    const int per_family = grid_n + 1, total = 12 * per_family, parts = batch_parts();
+    const int end = total * (part + 1) / parts;
+    for (int index = total * part / parts; index < end; index++) {
+        const Family& f = families[index / per_family];
+        const double v = stepped(index % per_family);
+        const int first = index * 1000; // the batch's number of the line's first sample
+        Column base = column(f.fixed), c1 = column(f.first), c2 = column(f.second);
+        if (f.fixed != none) {
+            if (f.first_stepped)
+                line<true, true>(part, base, c1, c2, v, first);
+            else
+                line<true, false>(part, base, c1, c2, v, first);
+        } else {
+            if (f.first_stepped)
+                line<false, true>(part, base, c1, c2, v, first);
+            else
+                line<false, false>(part, base, c1, c2, v, first);
+        }
+    }
+}
+
 // The dots of the cube spanned by the columns, through the depth test; their winners stay in
-// winner[] for the caller to hand over.
+// the parts' cells for the caller to hand over.
 void cube(const View& view, const Matrices& m, int ngrid, double dgrid)
 {
     columns[R] = {m.xr, m.yr, m.zr};
@@ -136,25 +165,8 @@ void cube(const View& view, const Matrices& m, int ngrid, double dgrid)
 
     for (int j = 1; j <= 1000; j++) running[j - 1] = (1e-6 * j) * j;
 
-    int first = 0; // the batch's number of the line's first sample
-    for (const Family& f : families) {
-        Column base = column(f.fixed), c1 = column(f.first), c2 = column(f.second);
-        bool fixed = f.fixed != none;
-        for (int k = 0; k <= ngrid; k++, first += 1000) {
-            double v = stepped(k);
-            if (fixed) {
-                if (f.first_stepped)
-                    line<true, true>(view, base, c1, c2, v, first);
-                else
-                    line<true, false>(view, base, c1, c2, v, first);
-            } else {
-                if (f.first_stepped)
-                    line<false, true>(view, base, c1, c2, v, first);
-                else
-                    line<false, false>(view, base, c1, c2, v, first);
-            }
-        }
-    }
+    batch_view = view;
+    run_parts(lines_part);
 }
 
 } // namespace
@@ -163,17 +175,13 @@ void rgbsolid(const View& view, int ngrid, double dgrid)
 {
     const Matrices shown = {xr, xg, xb, yr, yg, yb, zr, zg, zb, rx, ry, rz, gx, gy, gz, bx, by, bz};
     glPointSize(1.0);
-    glBegin(GL_POINTS);
     cube(view, shown, ngrid, dgrid);
     winners_out(sample_xyz);
-    glEnd();
 }
 
 void rgbcage(const View& view, const Matrices& m)
 {
     glPointSize(1.0);
-    glBegin(GL_POINTS);
     cube(view, m, 10, 0.1);
     winners_white();
-    glEnd();
 }

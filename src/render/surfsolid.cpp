@@ -87,14 +87,20 @@ bool on_abc(const Family& f, int j, double t)
     return f.first_stepped ? t >= local[j] : local[j] >= t;
 }
 
-// One line's samples in XYZ, their pixels and depths.
-double lx[1000], ly[1000], lz[1000], ld[1000];
-int lix[1000], liy[1000];
+// One line's samples in XYZ, their pixels and depths, for each part.
+struct LineSamples {
+    double x[1000], y[1000], z[1000], d[1000];
+    int ix[1000], iy[1000];
+};
+LineSamples line_samples[max_parts];
+
+View batch_view;
 
 // One line: its samples placed a run on one triangle at a time, projected together, then
 // depth-tested in order; sample j of line k of family f is sample (f (ngrid + 1) + k) 1000 + j.
-void line(const View& view, const Family& f, double value, int first)
+void line(int part, const Family& f, double value, int first)
 {
+    LineSamples& l = line_samples[part];
     int i;
     double t;
     fixed_square(value, i, t);
@@ -113,16 +119,17 @@ void line(const View& view, const Family& f, double value, int first)
             Vec K, Q;
             form(f, q, iu, iv, on_abc(f, j, t), t, K, Q);
             for (; j < stop; j++) {
-                lx[j] = K.x + running[j] * Q.x;
-                ly[j] = K.y + running[j] * Q.y;
-                lz[j] = K.z + running[j] * Q.z;
+                l.x[j] = K.x + running[j] * Q.x;
+                l.y[j] = K.y + running[j] * Q.y;
+                l.z[j] = K.z + running[j] * Q.z;
             }
         }
     }
-    best_kernels().points(view, lx, ly, lz, 1000, lix, liy, ld);
+    best_kernels().points(batch_view, l.x, l.y, l.z, 1000, l.ix, l.iy, l.d);
+    Cells& cells = part_cells[part];
     for (int j = 0; j < 1000; j++)
-        if ((unsigned)lix[j] < (unsigned)canvas_w && (unsigned)liy[j] < (unsigned)canvas_h)
-            dot_at(lix[j] * canvas_h + liy[j], ld[j], first + j);
+        if ((unsigned)l.ix[j] < (unsigned)canvas_w && (unsigned)l.iy[j] < (unsigned)canvas_h)
+            dot_at(cells, l.ix[j] * canvas_h + l.iy[j], l.d[j], first + j);
 }
 
 void sample_xyz(int s, double& X, double& Y, double& Z)
@@ -140,8 +147,18 @@ void sample_xyz(int s, double& X, double& Y, double& Z)
     Z = K.z + running[j] * Q.z;
 }
 
-// The dots of every line through the depth test; their winners stay in winner[] for the caller
-// to hand over.
+// A part's share of the batch's lines, in drawing order: line k of family f is line
+// f (ngrid + 1) + k.
+void lines_part(int part)
+{
+    const int per_family = grid_n + 1, total = 12 * per_family, parts = batch_parts();
+    const int end = total * (part + 1) / parts;
+    for (int index = total * part / parts; index < end; index++)
+        line(part, families[index / per_family], stepped(index % per_family), index * 1000);
+}
+
+// The dots of every line through the depth test; their winners stay in the parts' cells for the
+// caller to hand over.
 void lines_of(const View& view, const SampledSurface& surface, int ngrid, double dgrid)
 {
     shown = &surface;
@@ -163,9 +180,8 @@ void lines_of(const View& view, const SampledSurface& surface, int ngrid, double
         if (j < 999 && square[j + 1] != square[j]) end = j + 1;
         square_end[j] = end;
     }
-    int first = 0;
-    for (const Family& f : families)
-        for (int k = 0; k <= ngrid; k++, first += 1000) line(view, f, stepped(k), first);
+    batch_view = view;
+    run_parts(lines_part);
 }
 
 } // namespace
@@ -173,17 +189,13 @@ void lines_of(const View& view, const SampledSurface& surface, int ngrid, double
 void surfsolid(const View& view, const SampledSurface& surface, int ngrid, double dgrid)
 {
     glPointSize(1.0);
-    glBegin(GL_POINTS);
     lines_of(view, surface, ngrid, dgrid);
     winners_out(sample_xyz);
-    glEnd();
 }
 
 void surfcage(const View& view, const SampledSurface& surface)
 {
     glPointSize(1.0);
-    glBegin(GL_POINTS);
     lines_of(view, surface, 10, 0.1);
     winners_white();
-    glEnd();
 }

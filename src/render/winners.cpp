@@ -4,45 +4,126 @@
 
 #include <GL/gl.h>
 
-int winner[canvas_cells];
-int ncovered;
-int covered[canvas_cells];
-
 namespace {
 
-void point(int cell, int r, int g, int b)
+int first_winner[canvas_cells];
+int first_covered[canvas_cells];
+double second_z[canvas_cells];
+int second_winner[canvas_cells];
+int second_covered[canvas_cells];
+
+const bool second_z_empty = [] {
+    for (double& z : second_z) z = -1000.0;
+    return true;
+}();
+
+// The points handed to GL: each covered cell's column and row and its colour, in the order of
+// part 0's covered list after the merge.
+GLint point_xy[canvas_cells][2];
+GLfloat point_rgba[canvas_cells][4];
+
+SampleXYZ batch_xyz; // the batch's samples, for the parts colouring its points
+
+// Part 1's winners into part 0's cells, part 1's cells emptied on the way.
+void merge()
 {
-    glColor4f(unit_of_code[r], unit_of_code[g], unit_of_code[b], 0.0);
-    glVertex2i(cell / canvas_h, cell % canvas_h);
+    Cells &a = part_cells[0], &b = part_cells[1];
+    for (int i = 0; i < b.ncovered; i++) {
+        const int cell = b.covered[i];
+        if (b.z[cell] > a.z[cell]) {
+            a.z[cell] = b.z[cell];
+            if (a.winner[cell] == 0) a.covered[a.ncovered++] = cell;
+            a.winner[cell] = b.winner[cell];
+        }
+        b.z[cell] = -1000.0;
+        b.winner[cell] = 0;
+    }
+    b.ncovered = 0;
+}
+
+void place(int i, int cell)
+{
+    point_xy[i][0] = cell / canvas_h;
+    point_xy[i][1] = cell % canvas_h;
+}
+
+void colour(int i, int r, int g, int b)
+{
+    point_rgba[i][0] = unit_of_code[r];
+    point_rgba[i][1] = unit_of_code[g];
+    point_rgba[i][2] = unit_of_code[b];
+    point_rgba[i][3] = 0.0f;
+}
+
+// A part's share of the covered cells' points: whole pairs of cells, coloured two at a time; an
+// odd last cell goes through as its own pair.
+void colour_part(int part)
+{
+    Cells& c = part_cells[0];
+    const int pairs = (c.ncovered + 1) / 2, parts = batch_parts();
+    const int end = 2 * (pairs * (part + 1) / parts);
+    for (int i = 2 * (pairs * part / parts); i < end; i += 2) {
+        const int j = i + 1 < c.ncovered ? i + 1 : i;
+        const int a = c.covered[i], b = c.covered[j];
+        double X[2], Y[2], Z[2];
+        batch_xyz(c.winner[a] - 1, X[0], Y[0], Z[0]);
+        batch_xyz(c.winner[b] - 1, X[1], Y[1], Z[1]);
+        int r[2], g[2], bl[2];
+        rgb2(X, Y, Z, r, g, bl);
+        place(i, a);
+        colour(i, r[0], g[0], bl[0]);
+        if (j != i) {
+            place(j, b);
+            colour(j, r[1], g[1], bl[1]);
+        }
+        c.winner[a] = 0;
+        c.winner[b] = 0;
+    }
+}
+
+void place_part(int part)
+{
+    Cells& c = part_cells[0];
+    const int parts = batch_parts(), end = c.ncovered * (part + 1) / parts;
+    for (int i = c.ncovered * part / parts; i < end; i++) {
+        place(i, c.covered[i]);
+        c.winner[c.covered[i]] = 0;
+    }
+}
+
+void draw(int n, bool coloured)
+{
+    if (n == 0) return;
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(2, GL_INT, 0, point_xy);
+    if (coloured) {
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(4, GL_FLOAT, 0, point_rgba);
+    }
+    glDrawArrays(GL_POINTS, 0, n);
+    if (coloured) glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
 }
 
 } // namespace
 
+Cells part_cells[max_parts] = {
+    {zbuf, first_winner, first_covered, 0}, {second_z, second_winner, second_covered, 0}};
+
 void winners_out(SampleXYZ xyz)
 {
-    // Colours two cells at a time; an odd last cell goes through as its own pair.
-    for (int i = 0; i < ncovered; i += 2) {
-        int a = covered[i], b = covered[i + 1 < ncovered ? i + 1 : i];
-        double X[2], Y[2], Z[2];
-        xyz(winner[a] - 1, X[0], Y[0], Z[0]);
-        xyz(winner[b] - 1, X[1], Y[1], Z[1]);
-        int r[2], g[2], bl[2];
-        rgb2(X, Y, Z, r, g, bl);
-        point(a, r[0], g[0], bl[0]);
-        if (b != a) point(b, r[1], g[1], bl[1]);
-        winner[a] = 0;
-        winner[b] = 0;
-    }
-    ncovered = 0;
+    merge();
+    batch_xyz = xyz;
+    run_parts(colour_part);
+    draw(part_cells[0].ncovered, true);
+    part_cells[0].ncovered = 0;
 }
 
 void winners_white()
 {
+    merge();
+    run_parts(place_part);
     glColor4f(1.0, 1.0, 1.0, 0.0);
-    for (int i = 0; i < ncovered; i++) {
-        const int cell = covered[i];
-        glVertex2i(cell / canvas_h, cell % canvas_h);
-        winner[cell] = 0;
-    }
-    ncovered = 0;
+    draw(part_cells[0].ncovered, false);
+    part_cells[0].ncovered = 0;
 }

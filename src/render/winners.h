@@ -1,38 +1,50 @@
 #pragma once
-// The depth test of one GL_POINTS batch resolved in memory. Drawing a dot there and then every
+// The depth test of one batch of dots resolved in memory. Drawing a dot there and then every
 // nearer dot over it leaves on screen only the last dot that passed at each pixel, which is the
 // first dot drawn with the greatest depth: the one zplot would have drawn last. So the batch
 // keeps, per pixel, the sample of its winning dot, and hands GL one coloured point per covered
 // pixel at the end instead of every dot that passes on the way.
+//
+// A batch may run in two parts (render/parts.h), each over its own cells: part 0 draws the first
+// dots of the batch in drawing order over zbuf, part 1 the rest over a depth buffer of its own
+// that starts empty. Part 1's winner of a cell then takes the cell only where it is strictly
+// nearer than part 0's result, so the first dot of the greatest depth wins as in one part.
 
+#include "render/parts.h"
 #include "render/zbuffer.h"
 
 constexpr int canvas_cells = canvas_w * canvas_h;
 
-// 1 + the sample of each cell's winning dot, 0 where this batch has none yet (all 0 between
-// batches); cells as in zbuf, column * 600 + row
-extern int winner[canvas_cells];
-extern int ncovered;              // cells with a winner
-extern int covered[canvas_cells]; // those cells, in the order they were first covered
+// One part's cells, indexed column * 600 + row.
+struct Cells {
+    double* z;    // depths: zbuf for part 0; part 1's own, all -1000 between batches
+    int* winner;  // 1 + the sample of each cell's winning dot, 0 where the part has none yet
+    int* covered; // cells with a winner, in the order they were first covered
+    int ncovered;
+};
+
+// Part 0's cells over zbuf, then part 1's. Between batches no cell has a winner.
+extern Cells part_cells[max_parts];
 
 // zplot's depth test for a dot of sample s at cell (column * 600 + row) and depth d; the cell is
-// on the canvas (dots off it are dropped before). A dot that passes updates zbuf and takes the
-// cell.
-inline void dot_at(int cell, double d, int s)
+// on the canvas (dots off it are dropped before). A dot that passes updates the depth and takes
+// the cell.
+inline void dot_at(Cells& c, int cell, double d, int s)
 {
-    double& z = zbuf[cell];
+    double& z = c.z[cell];
     // Strictly nearer only: of equal depths the first drawn stays, and NaN never wins.
     if (!(d > z)) return;
     z = d;
-    if (winner[cell] == 0) covered[ncovered++] = cell;
-    winner[cell] = s + 1;
+    if (c.winner[cell] == 0) c.covered[c.ncovered++] = cell;
+    c.winner[cell] = s + 1;
 }
 
-// XYZ of sample s of the batch, worked out exactly as for its dot.
+// XYZ of sample s of the batch, worked out exactly as for its dot; called from both parts.
 using SampleXYZ = void (*)(int s, double& X, double& Y, double& Z);
 
-// Inside the open GL_POINTS batch: one glColor4f (the display colour of the winning sample) and
-// one glVertex2i per covered cell; then the cells are free for the next batch.
+// After the batch's dots: part 1's winners merged into part 0's, then one GL_POINTS draw of
+// client arrays, a point per covered cell in the display colour of its winning sample; then the
+// cells are free for the next batch.
 void winners_out(SampleXYZ xyz);
-// The same in one colour, white: one glColor4f, then one glVertex2i per covered cell.
+// The same in one colour, white: one glColor4f, then the points.
 void winners_white();

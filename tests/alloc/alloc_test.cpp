@@ -15,6 +15,7 @@
 #include "color/refwhite.h"
 #include "color/solids.h"
 #include "gldouble.h"
+#include "render/parts.h"
 #include "scene.h"
 #include "test_profiles.h"
 
@@ -166,6 +167,7 @@ TEST(Frames, NoFrameAllocatesFromTheFirstOnward)
     scene::startup();
     gld::reset();
     ASSERT_EQ(kj, 0);
+    ASSERT_EQ(batch_parts(), 2) << "frames drawn in two parts, the second on its own thread";
 
     Allocations first = during([] { display(); });
     EXPECT_EQ(kj, 1) << "the first frame has computed the optimal solid";

@@ -38,12 +38,13 @@ TEST(Readouts, RightAlignedInThreeColumnsWithTheLatin1DegreeSign)
     EXPECT_EQ(std::strlen(buf), 10u); // the degree sign is one byte
 }
 
+// Batches of drawing: lines between glBegin and glEnd, points in one glDrawArrays.
 int batches()
 {
-    int begins = 0;
+    int n = 0;
     for (const gld::Call& c : gld::st.calls)
-        if (c.op == Op::Begin) begins++;
-    return begins;
+        if (c.op == Op::Begin || c.op == Op::DrawArrays) n++;
+    return n;
 }
 
 struct Frame : ::testing::Test {

@@ -19,7 +19,8 @@ const char* const names[] = {"glClearColor", "glClear", "glOrtho", "glViewport",
     "glutInit", "glutInitDisplayMode", "glutCreateWindow", "glutDisplayFunc", "glutReshapeFunc",
     "glutKeyboardFunc", "glutSpecialFunc", "glutIdleFunc", "glutMainLoop", "glutPostRedisplay",
     "glutMouseFunc", "glutMotionFunc", "glutCreateMenu", "glutAddMenuEntry", "glutAddSubMenu",
-    "glutAttachMenu", "glutMenuStatusFunc"};
+    "glutAttachMenu", "glutMenuStatusFunc", "glEnableClientState", "glDisableClientState",
+    "glVertexPointer", "glColorPointer", "glDrawArrays"};
 static_assert(sizeof(names) / sizeof(names[0]) == (int)Op::Count_);
 
 void rec(Op op, double a0 = 0, double a1 = 0, double a2 = 0, double a3 = 0, double a4 = 0,
@@ -54,6 +55,7 @@ void reset()
     std::memset(st.canvas, 0, sizeof st.canvas);
     st.texts.clear();
     st.begun = -1;
+    st.vertex_array = st.colour_array = false;
 }
 
 std::uint64_t count(Op op) { return st.counts[(int)op]; }
@@ -149,6 +151,67 @@ void glVertex2i(GLint x, GLint y)
     }
     if (x >= 0 && x < gld::W && y >= 0 && y < gld::H)
         st.canvas[y][x] = {gld::to8(st.colour[0]), gld::to8(st.colour[1]), gld::to8(st.colour[2])};
+}
+
+namespace {
+bool* client_array(GLenum array)
+{
+    if (array == GL_VERTEX_ARRAY) return &st.vertex_array;
+    if (array == GL_COLOR_ARRAY) return &st.colour_array;
+    std::fprintf(stderr, "gldouble: client array %#x not supported\n", array);
+    std::abort();
+}
+} // namespace
+
+void glEnableClientState(GLenum array)
+{
+    gld::rec(Op::EnableClientState, array);
+    *client_array(array) = true;
+}
+
+void glDisableClientState(GLenum array)
+{
+    gld::rec(Op::DisableClientState, array);
+    *client_array(array) = false;
+}
+
+void glVertexPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* p)
+{
+    gld::rec(Op::VertexPointer, size, type, stride);
+    if (size != 2 || type != GL_INT || stride != 0) {
+        std::fprintf(stderr, "gldouble: only packed pairs of GLint as vertices\n");
+        std::abort();
+    }
+    st.vertices = static_cast<const int*>(p);
+}
+
+void glColorPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* p)
+{
+    gld::rec(Op::ColorPointer, size, type, stride);
+    if (size != 4 || type != GL_FLOAT || stride != 0) {
+        std::fprintf(stderr, "gldouble: only packed GLfloat RGBA as colours\n");
+        std::abort();
+    }
+    st.colours = static_cast<const float*>(p);
+}
+
+void glDrawArrays(GLenum mode, GLint first, GLsizei count)
+{
+    gld::rec(Op::DrawArrays, mode, first, count);
+    if (mode != GL_POINTS || st.begun != -1 || !st.vertex_array || !st.vertices ||
+        (st.colour_array && !st.colours)) {
+        std::fprintf(stderr, "gldouble: glDrawArrays only of GL_POINTS from set arrays\n");
+        std::abort();
+    }
+    st.begun = GL_POINTS;
+    for (GLint i = first; i < first + count; i++) {
+        if (st.colour_array) {
+            const float* c = st.colours + 4 * i;
+            glColor4f(c[0], c[1], c[2], c[3]);
+        }
+        glVertex2i(st.vertices[2 * i], st.vertices[2 * i + 1]);
+    }
+    st.begun = -1;
 }
 
 void glRasterPos2i(GLint x, GLint y)

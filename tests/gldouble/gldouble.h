@@ -2,6 +2,9 @@
 // A recording stand-in for the GL and freeglut entry points the viewer calls.
 // It keeps the call stream and plots every vertex of a GL_POINTS batch into an
 // 800 x 600 memory canvas, with colours converted to 8 bits as GL converts them.
+// glDrawArrays of GL_POINTS is recorded, then each element it draws as GL defines it: a
+// glColor4f of its colour when the colour array is on, and a glVertex2i of its position; so
+// points and colours are seen alike however they were handed over.
 
 #include <cstdint>
 #include <string>
@@ -43,6 +46,11 @@ enum class Op : std::uint8_t {
     AddSubMenu,
     AttachMenu,
     MenuStatusFunc,
+    EnableClientState,
+    DisableClientState,
+    VertexPointer,
+    ColorPointer,
+    DrawArrays,
     Count_
 };
 
@@ -91,6 +99,10 @@ struct State {
     float colour[4] = {1, 1, 1, 1}; // current colour
     float clear[4] = {0, 0, 0, 0};  // clear colour
     int begun = -1;                 // primitive of the open batch, -1 outside one
+    bool vertex_array = false;      // client arrays on
+    bool colour_array = false;
+    const int* vertices = nullptr;  // glVertexPointer's (2 GLint a vertex, packed)
+    const float* colours = nullptr; // glColorPointer's (4 GLfloat a colour, packed)
     bool in_text = false;
     void (*display)() = nullptr;
     void (*reshape)(int, int) = nullptr;
@@ -102,9 +114,9 @@ struct State {
     void (*menu)(int) = nullptr; // the callback of the menus made
     void (*menustatus)(int, int, int) = nullptr;
     std::vector<MenuEntry> menu_entries;
-    int menus = 0;            // menus made
-    int current_menu = 0;     // where entries go
-    int attached_menu = 0;    // the menu attached to attached_button, 0 none
+    int menus = 0;         // menus made
+    int current_menu = 0;  // where entries go
+    int attached_menu = 0; // the menu attached to attached_button, 0 none
     int attached_button = -1;
     std::string title;
 };

@@ -103,14 +103,16 @@ TEST_F(Midpoints, MidpointTakesTheColourOfThePointBeingDrawn)
     place({{10, 20}, {13, 24}});
     kjz1[0][1] = 1.5; // far more blue than the first point, and nearer
     std::vector<gld::Call> calls = run();
-    // glPointSize, glBegin, then colour/vertex pairs: point 0, point 1, midpoint
-    ASSERT_GE(calls.size(), 8u);
-    EXPECT_EQ(calls[4].op, gld::Op::Color4f);
-    EXPECT_EQ(calls[6].op, gld::Op::Color4f);
-    EXPECT_EQ(calls[7].a[0], 11);
-    EXPECT_EQ(calls[7].a[1], 22);
-    EXPECT_EQ(gld::describe(calls[4]), gld::describe(calls[6]));
-    EXPECT_NE(gld::describe(calls[2]), gld::describe(calls[4])); // the two points differ in colour
+    // glPointSize, the arrays set, glDrawArrays, then its colour/vertex pairs: point 0, point 1,
+    // midpoint
+    ASSERT_GE(calls.size(), 12u);
+    EXPECT_EQ(calls[5].op, gld::Op::DrawArrays);
+    EXPECT_EQ(calls[8].op, gld::Op::Color4f);
+    EXPECT_EQ(calls[10].op, gld::Op::Color4f);
+    EXPECT_EQ(calls[11].a[0], 11);
+    EXPECT_EQ(calls[11].a[1], 22);
+    EXPECT_EQ(gld::describe(calls[8]), gld::describe(calls[10]));
+    EXPECT_NE(gld::describe(calls[6]), gld::describe(calls[8])); // the two points differ in colour
 }
 
 } // namespace

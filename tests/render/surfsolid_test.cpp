@@ -112,7 +112,7 @@ TEST_F(SurfSolid, SameDepthsPixelsAndColoursAsThePlainCodeOneColouredPointPerPix
                         covered += want;
                     }
                 EXPECT_GT(covered, 500) << where;
-                EXPECT_EQ(ncovered, 0);
+                EXPECT_EQ(part_cells[0].ncovered, 0);
             }
 }
 

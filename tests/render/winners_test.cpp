@@ -1,5 +1,6 @@
 // The renderers hand GL only the winner of each pixel. What they draw must equal, pixel for
-// pixel and float for float, what the plain per-sample code draws dot after dot.
+// pixel and float for float, what the plain per-sample code draws dot after dot, whether a
+// batch runs in one part or in two on two threads.
 #include "render/winners.h"
 
 #include "app/setmatrix.h"
@@ -17,6 +18,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,12 +47,18 @@ void tally(const std::vector<gld::Call>& calls, Outcome& out)
 }
 
 struct Winners : ::testing::Test {
-    static void SetUpTestSuite() { scene::solid(); }
-
-    // One batch of the viewer's renderer and one of the plain code, each on a cleared depth
-    // buffer and a black canvas; returns the first difference, empty if none.
-    std::string compare(int m, int dense, int theta, int phi)
+    static void SetUpTestSuite()
     {
+        scene::solid();
+        start_second_thread();
+    }
+    void TearDown() override { choose_parts(max_parts); }
+
+    // One batch of the viewer's renderer in the given parts and one of the plain code, each on
+    // a cleared depth buffer and a black canvas; returns the first difference, empty if none.
+    std::string compare(int m, int dense, int theta, int phi, int parts = 1)
+    {
+        choose_parts(parts);
         model = m;
         surface = dense;
         scene::view(theta, phi);
@@ -78,7 +86,8 @@ struct Winners : ::testing::Test {
         tally(calls, *actual);
 
         std::string where = " (model " + std::to_string(m) + (dense ? " surface" : " wireframe") +
-            " view " + std::to_string(theta) + "/" + std::to_string(phi) + ")";
+            " view " + std::to_string(theta) + "/" + std::to_string(phi) + ", " +
+            std::to_string(parts) + " parts)";
         if (std::memcmp(expected_z->data(), zbuf, sizeof zbuf) != 0)
             return "depth buffers differ" + where;
         std::string d = scene::first_difference(
@@ -116,35 +125,52 @@ struct Winners : ::testing::Test {
 const int views[][2] = {{55, 45}, {0, 0}, {90, 0}, {90, 135}, {55, 136}, {0, 315}, {34, 316},
     {90, 359}, {34, 221}, {12, 300}};
 
-TEST_F(Winners, SameDepthsPixelsAndColoursAsPlainCodeForEverySolidModeAndView)
+TEST_F(Winners, SameDepthsPixelsAndColoursAsPlainCodeForEverySolidModeViewAndParts)
 {
-    for (int m = 1; m <= 5; m++)
-        for (int dense : {0, 1})
-            for (const auto& v : views) {
-                ASSERT_EQ(compare(m, dense, v[0], v[1]), "");
-                ASSERT_GT(covered, 1000);
-            }
+    for (int parts : {1, 2})
+        for (int m = 1; m <= 5; m++)
+            for (int dense : {0, 1})
+                for (const auto& v : views) {
+                    ASSERT_EQ(compare(m, dense, v[0], v[1], parts), "");
+                    ASSERT_GT(covered, 1000);
+                }
 }
 
-TEST_F(Winners, OneBatchOfOneColourAndOnePointPerCoveredPixel)
+// The batch's call stream: the point size, the client arrays and one draw of GL_POINTS of one
+// point per covered pixel with its colour, in one part or two.
+TEST_F(Winners, OneDrawOfOneColouredPointPerCoveredPixel)
 {
-    for (int m : {1, 5}) {
-        ASSERT_EQ(compare(m, 1, 55, 45), "");
-        ASSERT_EQ(calls.size(), 3 + 2 * (size_t)covered);
-        EXPECT_EQ(gld::describe(calls[0]),
-            gld::describe({gld::Op::PointSize, {1, 0, 0, 0, 0, 0}, nullptr}));
-        EXPECT_EQ(calls[1].op, gld::Op::Begin);
-        EXPECT_EQ(calls[1].a[0], GL_POINTS);
-        for (size_t i = 2; i + 1 < calls.size(); i += 2) {
-            ASSERT_EQ(calls[i].op, gld::Op::Color4f) << i;
-            ASSERT_EQ(calls[i].a[3], 0.0) << i;
-            ASSERT_EQ(calls[i + 1].op, gld::Op::Vertex2i) << i;
+    using gld::Op;
+    for (int parts : {1, 2})
+        for (int m : {1, 5}) {
+            ASSERT_EQ(compare(m, 1, 55, 45, parts), "");
+            const std::vector<std::pair<Op, double>> head = {{Op::PointSize, 1},
+                {Op::EnableClientState, GL_VERTEX_ARRAY}, {Op::VertexPointer, 2},
+                {Op::EnableClientState, GL_COLOR_ARRAY}, {Op::ColorPointer, 4},
+                {Op::DrawArrays, GL_POINTS}};
+            ASSERT_EQ(calls.size(), head.size() + 2 * (size_t)covered + 2);
+            for (size_t i = 0; i < head.size(); i++) {
+                EXPECT_EQ(calls[i].op, head[i].first) << i;
+                EXPECT_EQ(calls[i].a[0], head[i].second) << i;
+            }
+            EXPECT_EQ(calls[5].a[2], covered);
+            // the draw's elements, as the double records them
+            for (size_t i = head.size(); i + 2 < calls.size(); i += 2) {
+                ASSERT_EQ(calls[i].op, Op::Color4f) << i;
+                ASSERT_EQ(calls[i].a[3], 0.0) << i;
+                ASSERT_EQ(calls[i + 1].op, Op::Vertex2i) << i;
+            }
+            EXPECT_EQ(calls[calls.size() - 2].op, Op::DisableClientState);
+            EXPECT_EQ(calls.back().op, Op::DisableClientState);
+            // the cells of both parts are free again for the next batch
+            for (const Cells& c : part_cells) {
+                EXPECT_EQ(c.ncovered, 0);
+                for (int cell = 0; cell < canvas_cells; cell++)
+                    ASSERT_EQ(c.winner[cell], 0) << cell;
+            }
+            for (int cell = 0; cell < canvas_cells; cell++)
+                ASSERT_EQ(part_cells[1].z[cell], -1000.0) << cell;
         }
-        EXPECT_EQ(calls.back().op, gld::Op::End);
-        // the cells are free again for the next batch
-        for (int cell = 0; cell < canvas_cells; cell++) ASSERT_EQ(winner[cell], 0) << cell;
-        EXPECT_EQ(ncovered, 0);
-    }
 }
 
 // A batch drawn over a depth buffer that is not cleared draws only where it is nearer, and
@@ -167,24 +193,23 @@ TEST_F(Winners, FirstDotOfGreatestDepthWins)
     setmatrix();
     zclear();
     gld::reset();
-    glBegin(GL_POINTS);
+    Cells& first = part_cells[0];
     const int a = 5 * 600 + 7, b = 6 * 600 + 7, c = 9 * 600 + 9;
-    dot_at(a, 0.5, 0);
-    dot_at(a, 0.5, 1); // equal depth loses
-    dot_at(a, nan, 2);
-    dot_at(b, nan, 3); // never covered
-    dot_at(c, 0.1, 5);
-    dot_at(c, 0.2, 6); // nearer wins
-    dot_at(c, 0.15, 7);
-    ASSERT_EQ(ncovered, 2);
-    EXPECT_EQ(winner[a], 1);
-    EXPECT_EQ(winner[b], 0);
-    EXPECT_EQ(winner[c], 7);
+    dot_at(first, a, 0.5, 0);
+    dot_at(first, a, 0.5, 1); // equal depth loses
+    dot_at(first, a, nan, 2);
+    dot_at(first, b, nan, 3); // never covered
+    dot_at(first, c, 0.1, 5);
+    dot_at(first, c, 0.2, 6); // nearer wins
+    dot_at(first, c, 0.15, 7);
+    ASSERT_EQ(first.ncovered, 2);
+    EXPECT_EQ(first.winner[a], 1);
+    EXPECT_EQ(first.winner[b], 0);
+    EXPECT_EQ(first.winner[c], 7);
     EXPECT_EQ(zbuf[c], 0.2);
     // a lighter grey for each later sample
     auto grey = [](int s, double& X, double& Y, double& Z) { X = Y = Z = 0.1 * (s + 1); };
     winners_out(grey);
-    glEnd();
     EXPECT_EQ(gld::count(gld::Op::Vertex2i), 2u);
     auto shown = [&](int s) {
         double X, Y, Z;
@@ -196,6 +221,67 @@ TEST_F(Winners, FirstDotOfGreatestDepthWins)
     EXPECT_EQ(gld::st.canvas[7][5], shown(0));
     EXPECT_EQ(gld::st.canvas[9][9], shown(6));
     EXPECT_EQ(gld::st.canvas[7][6], (gld::Rgb{0, 0, 0}));
+}
+
+// Part 1 drew the later dots of the batch over its own empty depths: it takes a cell only where
+// it is strictly nearer than part 0's result, which stands for the depth buffer before the
+// batch too; a tie stays with part 0, whose dots came first, and a cell only part 1 covers is
+// handed over with part 1's sample.
+TEST_F(Winners, SecondPartTakesACellOnlyWhereStrictlyNearer)
+{
+    model = 1;
+    setmatrix();
+    zclear();
+    gld::reset();
+    const int before = 3 * 600 + 3, tie = 5 * 600 + 7, nearer = 9 * 600 + 9, alone = 11 * 600 + 2,
+              farther = 12 * 600 + 1, behind = 13 * 600 + 4;
+    zbuf[before] = 0.7; // drawn by an earlier batch
+    Cells &first = part_cells[0], &second = part_cells[1];
+    dot_at(first, tie, 0.5, 0);
+    dot_at(first, nearer, 0.2, 1);
+    dot_at(first, farther, 0.4, 2);
+    dot_at(second, tie, 0.5, 10);
+    dot_at(second, nearer, 0.3, 11);
+    dot_at(second, alone, -0.9, 12);
+    dot_at(second, farther, 0.3, 13);
+    dot_at(second, before, 0.7, 14);
+    dot_at(second, behind, -999.0, 15);
+    // each sample a grey of its own
+    auto grey = [](int s, double& X, double& Y, double& Z) { X = Y = Z = 0.01 * (s + 1); };
+    winners_out(grey);
+    std::map<std::pair<int, int>, std::array<float, 3>> drawn;
+    std::array<float, 3> colour{};
+    for (const gld::Call& call : gld::st.calls) {
+        if (call.op == gld::Op::Color4f)
+            colour = {(float)call.a[0], (float)call.a[1], (float)call.a[2]};
+        if (call.op == gld::Op::Vertex2i) {
+            EXPECT_TRUE(drawn.insert({{(int)call.a[0], (int)call.a[1]}, colour}).second);
+        }
+    }
+    auto shown = [&](int s) {
+        double X, Y, Z;
+        grey(s, X, Y, Z);
+        int r, g, b;
+        rgb(X, Y, Z, r, g, b);
+        return std::array<float, 3>{unit_of_code[r], unit_of_code[g], unit_of_code[b]};
+    };
+    auto at = [](int cell) { return std::pair{cell / 600, cell % 600}; };
+    const std::map<std::pair<int, int>, std::array<float, 3>> expected = {{at(tie), shown(0)},
+        {at(nearer), shown(11)}, {at(farther), shown(2)}, {at(alone), shown(12)},
+        {at(behind), shown(15)}};
+    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(zbuf[tie], 0.5);
+    EXPECT_EQ(zbuf[nearer], 0.3);
+    EXPECT_EQ(zbuf[farther], 0.4);
+    EXPECT_EQ(zbuf[alone], -0.9);
+    EXPECT_EQ(zbuf[before], 0.7);
+    for (int cell : {tie, nearer, alone, farther, before, behind}) {
+        EXPECT_EQ(second.z[cell], -1000.0);
+        EXPECT_EQ(second.winner[cell], 0);
+        EXPECT_EQ(first.winner[cell], 0);
+    }
+    EXPECT_EQ(first.ncovered, 0);
+    EXPECT_EQ(second.ncovered, 0);
 }
 
 } // namespace

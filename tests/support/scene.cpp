@@ -6,6 +6,7 @@
 #include "color/colorsetup.h"
 #include "color/refwhite.h"
 #include "color/spectra.h"
+#include "render/parts.h"
 #include "solid/optcompute.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ void startup()
     surface = 0;
     colorsetup();
     init();
+    start_second_thread();
     go = 1;
 }
 

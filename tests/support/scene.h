@@ -20,7 +20,8 @@ inline constexpr const char* help_text = "Gamut in the XYZ space\n"
                                          "[ESC]: close the window\n";
 
 // The state main() leaves before the event loop: theta 55, phi 45, sRGB, wireframe, a frame due,
-// spectral tables resampled and the reference white computed. The optimal solid is not computed.
+// spectral tables resampled, the reference white computed and the second thread running for
+// batches in two parts. The optimal solid is not computed.
 void startup();
 // The optimal solid computed once per process; afterwards kj = 1.
 void solid();

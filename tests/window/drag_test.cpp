@@ -109,7 +109,9 @@ TEST(Drag, ManySmallMotionsDuringSurfaceFramesEndInTheSamePicture)
     v->button(left_button, true);
     for (size_t i = 1; i < path.size(); i++) {
         v->point(path[i].x, path[i].y);
-        if (i % 4 == 0) xh::sleep_ms(15);
+        // Bursts of 16: a frame of the first motion of a burst takes less than the pause
+        // between bursts, and the burst's other motions arrive while it is drawn.
+        if (i % 16 == 0) xh::sleep_ms(30);
         // Halfway, until a frame has ended: motions then go on arriving during the next ones.
         if (i == 200) { ASSERT_GT(v->wait_flushes(before + 1), before); }
     }

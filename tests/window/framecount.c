@@ -1,6 +1,8 @@
 /* Preloaded into the viewer by the window tests: counts glFlush calls and keeps the count,
    in decimal, at the start of the file named by FRAMECOUNT_FILE. The first frame flushes
-   twice (waiting screen, then the normal frame), every later frame once. */
+   twice (waiting screen, then the normal frame), every later frame once. With FRAMECOUNT_FINISH
+   set, a glFinish follows each glFlush before the count grows: the frame is then counted once
+   the driver has done all its work on it, as the benchmarks time it. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -9,13 +11,18 @@
 #include <unistd.h>
 
 static void (*real_flush)(void);
+static void (*real_finish)(void);
 static long flushes;
 static int fd = -1;
 
 void glFlush(void)
 {
-    if (!real_flush) real_flush = (void (*)(void))dlsym(RTLD_NEXT, "glFlush");
+    if (!real_flush) {
+        real_flush = (void (*)(void))dlsym(RTLD_NEXT, "glFlush");
+        if (getenv("FRAMECOUNT_FINISH")) real_finish = (void (*)(void))dlsym(RTLD_NEXT, "glFinish");
+    }
     if (real_flush) real_flush();
+    if (real_finish) real_finish();
     flushes++;
     if (fd < 0) {
         const char* path = getenv("FRAMECOUNT_FILE");

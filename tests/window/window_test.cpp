@@ -201,14 +201,22 @@ TEST(Window, ClosedByTheWindowSystemEndsWithoutACrash)
 
 class NoDisplay : public ::testing::TestWithParam<std::string> { };
 
+// ThreadSanitizer's checks of every memory access take the colorimetry before the help past a
+// second on their own.
+#if defined(__SANITIZE_THREAD__)
+constexpr int quick_exit_ms = 5000;
+#else
+constexpr int quick_exit_ms = 1000;
+#endif
+
 // Without a display the help is written, then freeglut's own error, and the program ends.
 TEST_P(NoDisplay, WritesTheHelpThenFreeglutsErrorAndExitsNonZeroWithinASecond)
 {
     double start = xh::now_ms();
     Viewer v({GetParam()}, false);
-    int status = v.wait_exit(1000);
-    ASSERT_NE(status, -1) << "still running after a second";
-    EXPECT_LT(xh::now_ms() - start, 1000);
+    int status = v.wait_exit(quick_exit_ms);
+    ASSERT_NE(status, -1) << "still running after " << quick_exit_ms << " ms";
+    EXPECT_LT(xh::now_ms() - start, quick_exit_ms);
     EXPECT_TRUE(WIFEXITED(status)) << "status " << status;
     EXPECT_NE(WEXITSTATUS(status), 0);
     const std::string& err = v.err();
@@ -327,9 +335,9 @@ TEST(Window, KeyStormLeavesTheViewerAliveWithoutGrowthShowingTheFinalState)
         "kB "
         "after the first frame, peak %ld kB after the first storm, %ld kB after the second\n",
         storm.size(), twice.model, twice.surface, twice.theta, twice.phi, first, peak, after);
-    // Not under AddressSanitizer, which holds freed blocks in quarantine and maps shadow memory
-    // as the heap is touched: the resident size says nothing about the program there.
-#ifndef __SANITIZE_ADDRESS__
+    // Not under AddressSanitizer or ThreadSanitizer, which hold freed blocks back and map shadow
+    // memory as the heap is touched: the resident size says nothing about the program there.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     EXPECT_LE(after - peak, 1024) << "resident memory grew beyond its peak of " << peak << " kB";
 #endif
 
