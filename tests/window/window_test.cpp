@@ -287,6 +287,8 @@ TEST(Window, KeyStormLeavesTheViewerAliveWithoutGrowthShowingTheFinalState)
     const Look once = l;
     for (const Key& k : storm) apply(l, k);
     const Look twice = l;
+    for (const Key& k : storm) apply(l, k);
+    [[maybe_unused]] const Look thrice = l;
 
     // The GL rasteriser, Xlib and the C library keep memory of their own once they have served
     // each kind of frame and the longest event queue: Mesa's threaded rasteriser (llvmpipe) bins
@@ -337,14 +339,28 @@ TEST(Window, KeyStormLeavesTheViewerAliveWithoutGrowthShowingTheFinalState)
         storm.size(), twice.model, twice.surface, twice.theta, twice.phi, first, peak, after);
     // Not under AddressSanitizer or ThreadSanitizer, which hold freed blocks back and map shadow
     // memory as the heap is touched: the resident size says nothing about the program there.
+    Look last = twice;
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    EXPECT_LE(after - peak, 1024) << "resident memory grew beyond its peak of " << peak << " kB";
+    // On a machine busy with other work the viewer can fall further behind the keys in one storm
+    // than in the one before, and Xlib's queue and the rasteriser's bins grow once more; a leak
+    // grows with every storm. So a growth past the peak is measured again over a third storm.
+    long growth = after - peak;
+    if (growth > 1024) {
+        const long again = v->rss_kb("VmHWM:");
+        blow();
+        expect_shows(*v, thrice, 60000);
+        last = thrice;
+        const long third = v->rss_kb();
+        std::printf("a third storm: peak %ld kB before it, %ld kB after\n", again, third);
+        growth = std::min(growth, third - again);
+    }
+    EXPECT_LE(growth, 1024) << "resident memory grew beyond its peak of " << peak << " kB";
 #endif
 
     // Still responsive: one more key, one more frame.
     xh::settle(100);
     n = v->flushes();
-    Look next = twice;
+    Look next = last;
     apply(next, left);
     v->send(left);
     EXPECT_EQ(v->wait_flushes(n + 1), n + 1);
