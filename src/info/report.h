@@ -22,7 +22,7 @@ struct SolidFigures {
     int corners_outside_count;
     CornerOutside corners_outside[6];
     double volume_lab;         // CIELAB, in (delta E*ab)^3
-    double covers_optimal_lab; // RGB solids only, fraction 0..1
+    double covers_optimal_lab; // cube images only (RGB and profile solids), fraction 0..1
     double area_xy, area_uv;   // of the region in the CIE 1931 xy and CIE 1976 u'v' diagrams
 };
 

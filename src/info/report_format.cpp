@@ -45,15 +45,14 @@ std::string format_text(const Report& report)
         }
     }
     // The figures standards and datasheets quote: CIELAB (after Bradford adaptation to D50) and
-    // the chromaticity diagrams' areas. The CIELAB coverage needs an exact solid: a profile's
-    // sampled surface has none.
-    append(out, "\n%-*s  %13s  %14s  %8s  %9s\n", width, "solid", "CIELAB volume",
-        "covers optimal", "area xy", "area u'v'");
+    // the chromaticity diagrams' areas.
+    append(out, "\n%-*s  %13s  %14s  %8s  %9s\n", width, "solid", "CIELAB volume", "covers optimal",
+        "area xy", "area u'v'");
     for (const SolidFigures& s : report.solid) {
         const std::string_view name = solid(s.number).name;
-        append(out, "%-*.*s  %13.0f", width, static_cast<int>(name.size()), name.data(),
-            s.volume_lab);
-        if (solid(s.number).kind == SolidKind::rgb)
+        append(
+            out, "%-*.*s  %13.0f", width, static_cast<int>(name.size()), name.data(), s.volume_lab);
+        if (cube_image(solid(s.number).kind))
             append(out, "  %12.2f %%", 100 * s.covers_optimal_lab);
         else
             append(out, "  %14s", "");
@@ -164,7 +163,7 @@ std::string format_json(const Report& report)
         }
         out += ", \"volume_lab\": ";
         append_number(out, s.volume_lab);
-        if (solid.kind == SolidKind::rgb) {
+        if (cube_image(solid.kind)) {
             out += ", \"covers_optimal_lab\": ";
             append_number(out, s.covers_optimal_lab);
         }
@@ -206,7 +205,7 @@ std::string format_csv(const Report& report)
         out += ',';
         append_number(out, s.volume_lab);
         out += ',';
-        if (solid(s.number).kind == SolidKind::rgb) append_number(out, s.covers_optimal_lab);
+        if (cube_image(solid(s.number).kind)) append_number(out, s.covers_optimal_lab);
         out += ',';
         append_number(out, s.area_xy);
         out += ',';

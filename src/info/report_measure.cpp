@@ -4,7 +4,6 @@
 #include "measure/chromaticity.h"
 #include "measure/labtable.h"
 
-#include <algorithm>
 #include <exception>
 #include <thread>
 
@@ -14,30 +13,26 @@ namespace {
 
 struct LabFigures {
     std::vector<double> volume;         // per solid number
-    std::vector<double> covers_optimal; // per solid number; exact solids but the optimal one
+    std::vector<double> covers_optimal; // per solid number; all but the optimal solid
 };
 
-// The CIELAB figures of every solid. Those of the exact solids come at once: the optimal solid's
-// facets are gone through once for its volume and its intersections with all the others.
+// The CIELAB figures of every solid: the exact solids' at once (the optimal solid's facets are
+// gone through once for its volume and its intersections with all the others), a profile's
+// sampled surface by rays.
 LabFigures measure_lab()
 {
     LabFigures f;
     f.volume.assign(solid_count() + 1, 0.0);
     f.covers_optimal.assign(solid_count() + 1, 0.0);
-    std::vector<int> exact;
-    std::vector<const measure::LabSolid*> solids;
-    for (int n = 1; n <= solid_count(); ++n)
-        if (measure::has_lab_solid(n)) {
-            exact.push_back(n);
-            solids.push_back(&measure::lab_solid(n));
-        }
-    const auto pairs = measure::compare_all(solids);
+    std::vector<int> models;
+    for (int n = 1; n <= solid_count(); ++n) models.push_back(n);
+    const auto pairs = measure::compare_solids(models);
     const int optimal = first_of_kind(SolidKind::optimal);
-    const auto o = std::find(exact.begin(), exact.end(), optimal) - exact.begin();
-    for (std::size_t i = 0; i < exact.size(); ++i)
-        if (exact[i] != optimal && optimal != 0)
-            f.covers_optimal[exact[i]] = pairs[i][o].lab.covers;
-    for (int n = 1; n <= solid_count(); ++n) f.volume[n] = measure::lab_volume(n).lab;
+    for (int n = 1; n <= solid_count(); ++n) {
+        if (n != optimal && optimal != 0)
+            f.covers_optimal[n] = pairs[n - 1][optimal - 1].lab.covers;
+        f.volume[n] = measure::lab_volume(n).lab;
+    }
     return f;
 }
 

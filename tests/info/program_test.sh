@@ -96,6 +96,16 @@ own=(--profile "$pr/sRGB-v2.icc" --primaries wide=0.7347,0.2653,0.1152,0.8264,0.
     grep -qF '{"key": "wide", "name": "wide", "kind": "primaries", "volume": ' "$tmp/out" &&
     grep -qF "{\"key\": \"ink\", \"name\": \"Three inks on paper\", \"kind\": \"profile\", \"file\": \"$pr/print.icc\", \"volume\": " "$tmp/out" ||
     { echo "FAIL: --json with own solids: $(cat "$tmp/out" "$tmp/err")" >&2; fail=1; }
+# A table's solid lies inside the optimal solid (its inks reflect no more than the paper): the
+# share of the optimal solid's CIELAB volume it covers is its volume over the optimal solid's.
+python3 - "$tmp/out" <<'PY' || { echo "FAIL: the CIELAB coverage of a table's solid" >&2; fail=1; }
+import json, sys
+solids = {s["key"]: s for s in json.load(open(sys.argv[1]))["solids"]}
+ink, optimal = solids["ink"], solids["optimal"]
+share = ink["volume_lab"] / optimal["volume_lab"]
+assert ink["outside_optimal"] < 1e-5, ink
+assert abs(ink["covers_optimal_lab"] - share) < 1e-3 * share, (ink["covers_optimal_lab"], share)
+PY
 "$prog" inside 0.3 0.3 0.3 "${own[@]}" >"$tmp/out" &&
     [ "$(cat "$tmp/out")" = $'# x y z optimal srgb p3-d65 adobe-rgb rec2020 srgb-v2 wide ink\n0.3 0.3 0.3 in in in in in in in in' ] ||
     { echo "FAIL: inside with own solids: $(cat "$tmp/out")" >&2; fail=1; }
