@@ -18,19 +18,23 @@ struct LabFigures {
 
 // The CIELAB figures of every solid: the exact solids' at once (the optimal solid's facets are
 // gone through once for its volume and its intersections with all the others), a profile's
-// sampled surface by rays.
+// sampled surface against the optimal solid alone, by rays.
 LabFigures measure_lab()
 {
     LabFigures f;
     f.volume.assign(solid_count() + 1, 0.0);
     f.covers_optimal.assign(solid_count() + 1, 0.0);
-    std::vector<int> models;
-    for (int n = 1; n <= solid_count(); ++n) models.push_back(n);
-    const auto pairs = measure::compare_solids(models);
     const int optimal = first_of_kind(SolidKind::optimal);
+    std::vector<int> exact;
+    for (int n = 1; n <= solid_count(); ++n)
+        if (measure::has_lab_solid(n)) exact.push_back(n);
+    const auto pairs = measure::compare_solids(exact);
+    for (std::size_t i = 0; i < exact.size(); ++i)
+        for (std::size_t o = 0; o < exact.size(); ++o)
+            if (exact[o] == optimal && i != o) f.covers_optimal[exact[i]] = pairs[i][o].lab.covers;
     for (int n = 1; n <= solid_count(); ++n) {
-        if (n != optimal && optimal != 0)
-            f.covers_optimal[n] = pairs[n - 1][optimal - 1].lab.covers;
+        if (!measure::has_lab_solid(n) && optimal != 0)
+            f.covers_optimal[n] = measure::compare_solids({n, optimal})[0][1].lab.covers;
         f.volume[n] = measure::lab_volume(n).lab;
     }
     return f;
