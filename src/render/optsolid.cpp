@@ -63,9 +63,10 @@ void sample_xyz(int s, double& X, double& Y, double& Z)
 // the pair's first family and then its second.
 void curves_part(int part)
 {
-    const int levels = batch_surface ? 301 : 21, total = 3 * levels * 2, parts = batch_parts();
-    const int end = total * (part + 1) / parts;
-    for (int index = total * part / parts; index < end; index++) {
+    const int levels = batch_surface ? 301 : 21;
+    int begin, end;
+    share_of(part, 3 * levels * 2, begin, end);
+    for (int index = begin; index < end; index++) {
         const int pair = index / (2 * levels), n = index / 2 % levels;
         const int i = batch_surface ? n : (int)ikk[n];
         curve(part, 2 * pair + index % 2, i);

@@ -1,6 +1,7 @@
 #include "render/parts.h"
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -8,10 +9,18 @@ namespace {
 std::atomic<bool> running{false};
 int chosen = max_parts;
 
-// The job handed over, the count of jobs posted and the count the second thread has finished.
+// The job handed over, the count of jobs posted and the count the second thread has finished,
+// and how long the second thread took over its last part, in seconds.
 void (*posted_job)(int);
 std::atomic<unsigned> posted{0};
 std::atomic<unsigned> finished{0};
+double second_took;
+
+double seconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 [[noreturn]] void second_thread()
 {
@@ -19,10 +28,35 @@ std::atomic<unsigned> finished{0};
     for (;;) {
         posted.wait(seen, std::memory_order_acquire);
         seen = posted.load(std::memory_order_acquire);
+        const double start = seconds();
         posted_job(1);
+        second_took = seconds() - start;
         finished.store(seen, std::memory_order_release);
         finished.notify_one();
     }
+}
+
+// Part 0's share of each kind of batch, by its job, moved after every batch toward the share
+// that would have made both parts take equally long. Which part draws what changes only when
+// a batch's dots are resolved, never what they resolve to.
+struct Balance {
+    void (*job)(int);
+    double share;
+};
+Balance balances[8];
+double held_share = -1.0; // a share held fixed, if 0 or more
+double running_share;     // part 0's share of the batch running now
+
+Balance& balance_of(void (*job)(int))
+{
+    for (Balance& b : balances) {
+        if (b.job == job) return b;
+        if (!b.job) {
+            b = {job, 0.5};
+            return b;
+        }
+    }
+    return balances[7];
 }
 
 } // namespace
@@ -39,17 +73,38 @@ int batch_parts() { return running.load(std::memory_order_relaxed) ? chosen : 1;
 
 void choose_parts(int parts) { chosen = parts < 2 ? 1 : max_parts; }
 
+void hold_share(double share) { held_share = share; }
+
+void share_of(int part, int n, int& begin, int& end)
+{
+    const int split = batch_parts() == 1 ? n : (int)(n * running_share);
+    begin = part == 0 ? 0 : split;
+    end = part == 0 ? split : n;
+}
+
 void run_parts(void (*job)(int part))
 {
     if (batch_parts() == 1) {
         job(0);
         return;
     }
+    Balance& balance = balance_of(job);
+    running_share = held_share >= 0.0 ? held_share : balance.share;
     posted_job = job;
     const unsigned n = posted.fetch_add(1, std::memory_order_release) + 1;
     posted.notify_one();
+    const double start = seconds();
     job(0);
+    const double first_took = seconds() - start;
     for (unsigned done = finished.load(std::memory_order_acquire); done != n;
          done = finished.load(std::memory_order_acquire))
         finished.wait(done, std::memory_order_acquire);
+    if (held_share >= 0.0) return;
+    // Time per unit of share in each part; equal times want share * a = (1 - share) * b.
+    const double a = first_took / running_share, b = second_took / (1.0 - running_share);
+    if (a > 0.0 && b > 0.0) {
+        const double even = b / (a + b);
+        const double next = 0.5 * (balance.share + even);
+        balance.share = next < 0.2 ? 0.2 : next > 0.8 ? 0.8 : next;
+    }
 }

@@ -17,5 +17,14 @@ int batch_parts();
 void choose_parts(int parts);
 
 // Runs job(0) on the calling thread and, with two parts, job(1) on the second thread at the same
-// time; returns once both have returned. The job reads batch_parts() for its share.
+// time; returns once both have returned. The job takes its share of the batch from share_of.
+// Each kind of job learns, batch after batch, where to split so that both parts end together.
 void run_parts(void (*job)(int part));
+
+// The items [begin, end) of the n items of the batch running that part takes: part 0 the first
+// ones, part 1 the rest; all n with one part.
+void share_of(int part, int n, int& begin, int& end);
+
+// Holds part 0's share of every batch at share (0 to 1) instead of learning it; a negative
+// share lets it learn again.
+void hold_share(double share);

@@ -126,9 +126,10 @@ void sample_xyz(int s, double& X, double& Y, double& Z)
 // being line f (ngrid + 1) + k.
 void lines_part(int part)
 {
-    const int per_family = grid_n + 1, total = 12 * per_family, parts = batch_parts();
-    const int end = total * (part + 1) / parts;
-    for (int index = total * part / parts; index < end; index++) {
+    const int per_family = grid_n + 1;
+    int begin, end;
+    share_of(part, 12 * per_family, begin, end);
+    for (int index = begin; index < end; index++) {
         const Family& f = families[index / per_family];
         const double v = stepped(index % per_family);
         const int first = index * 1000; // the batch's number of the line's first sample

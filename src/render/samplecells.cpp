@@ -58,12 +58,14 @@ void scalar::curve(const int* ix, const int* iy, int n, int* cell, int* mid)
 namespace {
 
 // Indexed by Isa. Elsewhere than on x86-64 only the scalar form runs, and stands in for all.
-const SampleKernels forms[3] = {
+const SampleKernels forms[4] = {
     {scalar::line, scalar::points, scalar::curve},
 #if defined(__x86_64__)
     {simd::line_sse2, simd::points_sse2, simd::curve_sse2},
     {simd::line_avx2, simd::points_avx2, simd::curve_avx2},
+    {simd::line_avx512, simd::points_avx512, simd::curve_avx512},
 #else
+    {scalar::line, scalar::points, scalar::curve},
     {scalar::line, scalar::points, scalar::curve},
     {scalar::line, scalar::points, scalar::curve},
 #endif
@@ -71,7 +73,9 @@ const SampleKernels forms[3] = {
 
 Isa widest()
 {
-    return isa_runs(Isa::avx2) ? Isa::avx2 : isa_runs(Isa::sse2) ? Isa::sse2 : Isa::scalar;
+    for (Isa isa : {Isa::avx512, Isa::avx2, Isa::sse2})
+        if (isa_runs(isa)) return isa;
+    return Isa::scalar;
 }
 
 const Isa best = widest();
@@ -85,6 +89,8 @@ bool isa_runs(Isa isa)
     case Isa::scalar:
     case Isa::sse2: return true;
     case Isa::avx2: return __builtin_cpu_supports("avx2");
+    case Isa::avx512:
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
     }
     return false;
 #else

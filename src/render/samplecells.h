@@ -1,11 +1,11 @@
 #pragma once
 // Many samples placed and projected at once: canvas cells and depths of whole lines and
-// curves, with the scalar form beside SSE2 and AVX2 forms that do the same IEEE operations in
+// curves, with the scalar form beside SSE2, AVX2 and AVX-512 forms that do the same IEEE operations in
 // the same order, lane by lane (no fused multiply-add), and so give the same bits.
 
 #include "render/view.h"
 
-enum class Isa { scalar, sse2, avx2 };
+enum class Isa { scalar, sse2, avx2, avx512 };
 
 // Whether this processor runs the form (the scalar form runs everywhere).
 bool isa_runs(Isa isa);

@@ -1,6 +1,6 @@
 #pragma once
-// The forms behind the kernel table of samplecells.h: the scalar form everywhere, and the SSE2
-// and AVX2 forms on x86-64. The vector forms finish a tail shorter than a register with the
+// The forms behind the kernel table of samplecells.h: the scalar form everywhere, and the SSE2,
+// AVX2 and AVX-512 forms on x86-64. The vector forms finish a tail shorter than a register with the
 // scalar form.
 
 #include "render/samplecells.h"
@@ -25,5 +25,10 @@ void line_avx2(const View& v, const LineForm& f, const double* m, int n, int* ce
 void points_avx2(const View& v, const double* X, const double* Y, const double* Z, int n, int* ix,
     int* iy, double* d);
 void curve_avx2(const int* ix, const int* iy, int n, int* cell, int* mid);
+
+void line_avx512(const View& v, const LineForm& f, const double* m, int n, int* cell, double* d);
+void points_avx512(const View& v, const double* X, const double* Y, const double* Z, int n,
+    int* ix, int* iy, double* d);
+void curve_avx512(const int* ix, const int* iy, int n, int* cell, int* mid);
 
 } // namespace simd

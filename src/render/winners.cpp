@@ -60,9 +60,9 @@ void colour(int i, int r, int g, int b)
 void colour_part(int part)
 {
     Cells& c = part_cells[0];
-    const int pairs = (c.ncovered + 1) / 2, parts = batch_parts();
-    const int end = 2 * (pairs * (part + 1) / parts);
-    for (int i = 2 * (pairs * part / parts); i < end; i += 2) {
+    int begin, end;
+    share_of(part, (c.ncovered + 1) / 2, begin, end);
+    for (int i = 2 * begin; i < 2 * end; i += 2) {
         const int j = i + 1 < c.ncovered ? i + 1 : i;
         const int a = c.covered[i], b = c.covered[j];
         double X[2], Y[2], Z[2];
@@ -84,8 +84,9 @@ void colour_part(int part)
 void place_part(int part)
 {
     Cells& c = part_cells[0];
-    const int parts = batch_parts(), end = c.ncovered * (part + 1) / parts;
-    for (int i = c.ncovered * part / parts; i < end; i++) {
+    int begin, end;
+    share_of(part, c.ncovered, begin, end);
+    for (int i = begin; i < end; i++) {
         place(i, c.covered[i]);
         c.winner[c.covered[i]] = 0;
     }

@@ -1,4 +1,4 @@
-// The SSE2 and AVX2 forms give the scalar form's bits, whichever the processor would choose.
+// The SSE2, AVX2 and AVX-512 forms give the scalar form's bits, whichever the processor would choose.
 #include "render/samplecells.h"
 
 #include "app/setmatrix.h"
@@ -17,9 +17,12 @@
 
 namespace {
 
-const Isa vector_forms[] = {Isa::sse2, Isa::avx2};
+const Isa vector_forms[] = {Isa::sse2, Isa::avx2, Isa::avx512};
 
-const char* name(Isa isa) { return isa == Isa::sse2 ? "sse2" : "avx2"; }
+const char* name(Isa isa)
+{
+    return isa == Isa::sse2 ? "sse2" : isa == Isa::avx2 ? "avx2" : "avx512";
+}
 
 bool same_bits(const std::vector<double>& a, const std::vector<double>& b)
 {
@@ -53,7 +56,7 @@ TEST_F(SampleCells, LinesEqualTheScalarFormForEveryLineShapeAndLength)
         for (const auto& v : views) {
             scene::view(v[0], v[1]);
             for (const LineForm& f : forms)
-                for (int n : {1000, 999, 7, 5, 4, 3, 1, 0}) {
+                for (int n : {1000, 999, 17, 9, 8, 7, 5, 4, 3, 1, 0}) {
                     std::vector<int> cell(n, 7), cell_v(n, 9);
                     std::vector<double> d(n, 1.0), d_v(n, 2.0);
                     kernels(Isa::scalar).line(current_view(), f, m.data(), n, cell.data(), d.data());
@@ -100,7 +103,7 @@ TEST_F(SampleCells, PointsEqualTheScalarFormAlsoForNaNAndFarPoints)
         if (!isa_runs(isa)) GTEST_SKIP() << name(isa) << " does not run on this processor";
         for (const auto& v : views) {
             scene::view(v[0], v[1]);
-            for (int len : {n, 800, 5, 3, 1}) {
+            for (int len : {n, 800, 17, 9, 8, 7, 5, 3, 1}) {
                 std::vector<int> ix(len), iy(len), ix_v(len, 1), iy_v(len, 1);
                 std::vector<double> d(len), d_v(len, 1.0);
                 kernels(Isa::scalar).points(current_view(), X.data(), Y.data(), Z.data(), len, ix.data(), iy.data(), d.data());
@@ -139,7 +142,7 @@ TEST_F(SampleCells, CurveCellsEqualTheScalarForm)
     }
     for (Isa isa : vector_forms) {
         if (!isa_runs(isa)) GTEST_SKIP() << name(isa) << " does not run on this processor";
-        for (int len : {n, 800, 10, 9, 8, 5, 2, 1, 0}) {
+        for (int len : {n, 800, 34, 33, 18, 17, 16, 10, 9, 8, 5, 2, 1, 0}) {
             std::vector<int> cell(len), mid(len), cell_v(len, 5), mid_v(len, 5);
             kernels(Isa::scalar).curve(ix.data(), iy.data(), len, cell.data(), mid.data());
             kernels(isa).curve(ix.data(), iy.data(), len, cell_v.data(), mid_v.data());

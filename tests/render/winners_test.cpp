@@ -52,7 +52,11 @@ struct Winners : ::testing::Test {
         scene::solid();
         start_second_thread();
     }
-    void TearDown() override { choose_parts(max_parts); }
+    void TearDown() override
+    {
+        choose_parts(max_parts);
+        hold_share(-1.0);
+    }
 
     // One batch of the viewer's renderer in the given parts and one of the plain code, each on
     // a cleared depth buffer and a black canvas; returns the first difference, empty if none.
@@ -134,6 +138,35 @@ TEST_F(Winners, SameDepthsPixelsAndColoursAsPlainCodeForEverySolidModeViewAndPar
                     ASSERT_EQ(compare(m, dense, v[0], v[1], parts), "");
                     ASSERT_GT(covered, 1000);
                 }
+}
+
+// Wherever a batch splits between the parts, which the parts learn from how long each took, the
+// frame is the same.
+TEST_F(Winners, SameFrameWhereverTheBatchSplits)
+{
+    for (double share : {0.0, 0.13, 0.5, 0.87, 1.0})
+        for (int m : {1, 5})
+            for (const auto& v : {views[0], views[8]}) {
+                hold_share(share);
+                ASSERT_EQ(compare(m, 1, v[0], v[1], 2), "") << "part 0's share " << share;
+            }
+}
+
+int share_seen[max_parts][2];
+
+TEST_F(Winners, PartsTakeTheirShareOfABatch)
+{
+    choose_parts(2);
+    hold_share(0.25);
+    run_parts([](int part) { share_of(part, 100, share_seen[part][0], share_seen[part][1]); });
+    EXPECT_EQ(share_seen[0][0], 0);
+    EXPECT_EQ(share_seen[0][1], 25);
+    EXPECT_EQ(share_seen[1][0], 25);
+    EXPECT_EQ(share_seen[1][1], 100);
+    choose_parts(1);
+    run_parts([](int part) { share_of(part, 100, share_seen[part][0], share_seen[part][1]); });
+    EXPECT_EQ(share_seen[0][0], 0);
+    EXPECT_EQ(share_seen[0][1], 100);
 }
 
 // The batch's call stream: the point size, the client arrays and one draw of GL_POINTS of one
