@@ -43,10 +43,12 @@ void curve(int part, int f, int i)
     k.curve(c.x, c.y, 801, c.cell, c.mid);
     Cells& cells = part_cells[part];
     int first = (f * nlevel + i) * 801;
+    DotTest t(cells);
     for (int j = 0; j < 801; j++) {
-        if (c.cell[j] >= 0) dot_at(cells, c.cell[j], c.d[j], first + j);
-        if (c.mid[j] >= 0) dot_at(cells, c.mid[j], c.d[j], first + j);
+        if (c.cell[j] >= 0) t.at(c.cell[j], c.d[j], first + j);
+        if (c.mid[j] >= 0) t.at(c.mid[j], c.d[j], first + j);
     }
+    t.put_back(cells);
 }
 
 void sample_xyz(int s, double& X, double& Y, double& Z)

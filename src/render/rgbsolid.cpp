@@ -91,8 +91,10 @@ void line(int part, const Column& base, const Column& c1, const Column& c2, doub
     double* d = ld[part];
     best_kernels().line(batch_view, f, running, 1000, cell, d);
     Cells& cells = part_cells[part];
+    DotTest t(cells);
     for (int j = 0; j < 1000; j++)
-        if (cell[j] >= 0) dot_at(cells, cell[j], d[j], first + j);
+        if (cell[j] >= 0) t.at(cell[j], d[j], first + j);
+    t.put_back(cells);
 }
 
 template <bool fixed, bool first_stepped>

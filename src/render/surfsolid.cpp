@@ -127,9 +127,11 @@ void line(int part, const Family& f, double value, int first)
     }
     best_kernels().points(batch_view, l.x, l.y, l.z, 1000, l.ix, l.iy, l.d);
     Cells& cells = part_cells[part];
+    DotTest dots(cells);
     for (int j = 0; j < 1000; j++)
         if ((unsigned)l.ix[j] < (unsigned)canvas_w && (unsigned)l.iy[j] < (unsigned)canvas_h)
-            dot_at(cells, l.ix[j] * canvas_h + l.iy[j], l.d[j], first + j);
+            dots.at(l.ix[j] * canvas_h + l.iy[j], l.d[j], first + j);
+    dots.put_back(cells);
 }
 
 void sample_xyz(int s, double& X, double& Y, double& Z)

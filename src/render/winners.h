@@ -29,14 +29,35 @@ extern Cells part_cells[max_parts];
 // zplot's depth test for a dot of sample s at cell (column * 600 + row) and depth d; the cell is
 // on the canvas (dots off it are dropped before). A dot that passes updates the depth and takes
 // the cell.
+struct DotTest {
+    double* z;
+    int* winner;
+    int* covered;
+    int ncovered;
+
+    explicit DotTest(const Cells& c)
+        : z(c.z)
+        , winner(c.winner)
+        , covered(c.covered)
+        , ncovered(c.ncovered)
+    {
+    }
+    void at(int cell, double d, int s)
+    {
+        // Strictly nearer only: of equal depths the first drawn stays, and NaN never wins.
+        if (!(d > z[cell])) return;
+        z[cell] = d;
+        if (winner[cell] == 0) covered[ncovered++] = cell;
+        winner[cell] = s + 1;
+    }
+    void put_back(Cells& c) const { c.ncovered = ncovered; }
+};
+
 inline void dot_at(Cells& c, int cell, double d, int s)
 {
-    double& z = c.z[cell];
-    // Strictly nearer only: of equal depths the first drawn stays, and NaN never wins.
-    if (!(d > z)) return;
-    z = d;
-    if (c.winner[cell] == 0) c.covered[c.ncovered++] = cell;
-    c.winner[cell] = s + 1;
+    DotTest t(c);
+    t.at(cell, d, s);
+    t.put_back(c);
 }
 
 // XYZ of sample s of the batch, worked out exactly as for its dot; called from both parts.
