@@ -61,6 +61,16 @@ void sample_xyz(int s, double& X, double& Y, double& Z)
     Z = (*f.z)[i][j];
 }
 
+void sample_ahead(int s)
+{
+    int j = s % 801, curve_index = s / 801;
+    const CurveFamily& f = curve_families[curve_index / nlevel];
+    int i = curve_index % nlevel;
+    __builtin_prefetch(&(*f.x)[i][j]);
+    __builtin_prefetch(&(*f.y)[i][j]);
+    __builtin_prefetch(&(*f.z)[i][j]);
+}
+
 // A part's share of the curves, in drawing order: for each pair of families, level by level,
 // the pair's first family and then its second.
 void curves_part(int part)
@@ -94,7 +104,7 @@ void optsolid(const View& view, bool surface)
 {
     glPointSize(1.0);
     curves(view, surface);
-    winners_out(sample_xyz);
+    winners_out(sample_xyz, sample_ahead);
 }
 
 void optcage(const View& view)

@@ -22,7 +22,8 @@ const bool second_z_empty = [] {
 GLint point_xy[canvas_cells][2];
 GLfloat point_rgba[canvas_cells][4];
 
-SampleXYZ batch_xyz; // the batch's samples, for the parts colouring its points
+SampleXYZ batch_xyz;     // the batch's samples, for the parts colouring its points
+SampleAhead batch_ahead; // asks for a sample's coordinates ahead of their use, if set
 
 // Part 1's winners into part 0's cells, part 1's cells emptied on the way.
 void merge()
@@ -55,6 +56,8 @@ void colour(int i, int r, int g, int b)
     point_rgba[i][3] = 0.0f;
 }
 
+constexpr int ahead = 16; // points from a sample asked for ahead to its use
+
 // A part's share of the covered cells' points: whole pairs of cells, coloured two at a time; an
 // odd last cell goes through as its own pair.
 void colour_part(int part)
@@ -62,7 +65,17 @@ void colour_part(int part)
     Cells& c = part_cells[0];
     int begin, end;
     share_of(part, (c.ncovered + 1) / 2, begin, end);
+    const int last = 2 * end < c.ncovered ? 2 * end : c.ncovered; // past the part's last point
     for (int i = 2 * begin; i < 2 * end; i += 2) {
+        // The winners of the points two strides on, and the samples of those one stride on,
+        // are asked for now: the cells lie all over the canvas, the samples may lie all over
+        // large tables, and waiting for each in turn would take longer than colouring.
+        // Only the part's own points: the other part clears the winners of its own.
+        for (int k = i + 2 * ahead; k < i + 2 * ahead + 2 && k < last; k++)
+            __builtin_prefetch(&c.winner[c.covered[k]]);
+        if (batch_ahead)
+            for (int k = i + ahead; k < i + ahead + 2 && k < last; k++)
+                batch_ahead(c.winner[c.covered[k]] - 1);
         const int j = i + 1 < c.ncovered ? i + 1 : i;
         const int a = c.covered[i], b = c.covered[j];
         double X[2], Y[2], Z[2];
@@ -111,10 +124,11 @@ void draw(int n, bool coloured)
 Cells part_cells[max_parts] = {
     {zbuf, first_winner, first_covered, 0}, {second_z, second_winner, second_covered, 0}};
 
-void winners_out(SampleXYZ xyz)
+void winners_out(SampleXYZ xyz, SampleAhead ahead_of)
 {
     merge();
     batch_xyz = xyz;
+    batch_ahead = ahead_of;
     run_parts(colour_part);
     draw(part_cells[0].ncovered, true);
     part_cells[0].ncovered = 0;

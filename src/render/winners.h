@@ -66,6 +66,9 @@ using SampleXYZ = void (*)(int s, double& X, double& Y, double& Z);
 // After the batch's dots: part 1's winners merged into part 0's, then one GL_POINTS draw of
 // client arrays, a point per covered cell in the display colour of its winning sample; then the
 // cells are free for the next batch.
-void winners_out(SampleXYZ xyz);
+// Asks for sample s's coordinates ahead of their use, where they lie in tables too large for the
+// caches.
+using SampleAhead = void (*)(int s);
+void winners_out(SampleXYZ xyz, SampleAhead ahead = nullptr);
 // The same in one colour, white: one glColor4f, then the points.
 void winners_white();
