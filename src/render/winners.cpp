@@ -30,6 +30,14 @@ void merge()
 {
     Cells &a = part_cells[0], &b = part_cells[1];
     for (int i = 0; i < b.ncovered; i++) {
+        // The cells lie all over the canvas: each is asked for a few cells ahead.
+        if (i + 16 < b.ncovered) {
+            const int ahead_cell = b.covered[i + 16];
+            __builtin_prefetch(&a.z[ahead_cell]);
+            __builtin_prefetch(&b.z[ahead_cell]);
+            __builtin_prefetch(&a.winner[ahead_cell]);
+            __builtin_prefetch(&b.winner[ahead_cell]);
+        }
         const int cell = b.covered[i];
         if (b.z[cell] > a.z[cell]) {
             a.z[cell] = b.z[cell];
