@@ -47,9 +47,10 @@ int lines;
 // (k dgrid)^1.5 crowds the lines toward the channel's 0 end; k = 0 takes no logarithm.
 double stepped(int k) { return k <= lines ? steps[k] : std::exp(1.5 * std::log(k * grid_step)); }
 
-// One line's cells and depths, for each part.
+// One line's cells and depths, and the dots that can change the depth test, for each part.
 int lcell[max_parts][1000];
 double ld[max_parts][1000];
+int lkeep[max_parts][1000 + 8];
 
 // One line of a family, stepped value v. Whatever does not change along the line is worked
 // out once, as the same operation on the same operands as in the per-sample sum:
@@ -89,11 +90,13 @@ void line(int part, const Column& base, const Column& c1, const Column& c2, doub
                 : LineForm{k.x, k.y, k.z, c1.x, c1.y, c1.z, 0, 0, 0, false};
     int* cell = lcell[part];
     double* d = ld[part];
-    best_kernels().line(batch_view, f, running, 1000, cell, d);
+    int* keep = lkeep[part];
+    const SampleKernels& kernels = best_kernels();
+    kernels.line(batch_view, f, running, 1000, cell, d);
     Cells& cells = part_cells[part];
+    const int n = kernels.thin(cell, d, 1000, keep);
     DotTest t(cells);
-    for (int j = 0; j < 1000; j++)
-        if (cell[j] >= 0) t.at(cell[j], d[j], first + j);
+    for (int i = 0; i < n; i++) t.at(cell[keep[i]], d[keep[i]], first + keep[i]);
     t.put_back(cells);
 }
 

@@ -55,19 +55,27 @@ void scalar::curve(const int* ix, const int* iy, int n, int* cell, int* mid)
     }
 }
 
+int scalar::thin(const int* cell, const double* d, int n, int* keep)
+{
+    int count = 0;
+    for (int j = 0; j < n; j++)
+        if (kept(cell, d, n, j)) keep[count++] = j;
+    return count;
+}
+
 namespace {
 
 // Indexed by Isa. Elsewhere than on x86-64 only the scalar form runs, and stands in for all.
 const SampleKernels forms[4] = {
-    {scalar::line, scalar::points, scalar::curve},
+    {scalar::line, scalar::points, scalar::curve, scalar::thin},
 #if defined(__x86_64__)
-    {simd::line_sse2, simd::points_sse2, simd::curve_sse2},
-    {simd::line_avx2, simd::points_avx2, simd::curve_avx2},
-    {simd::line_avx512, simd::points_avx512, simd::curve_avx512},
+    {simd::line_sse2, simd::points_sse2, simd::curve_sse2, scalar::thin},
+    {simd::line_avx2, simd::points_avx2, simd::curve_avx2, scalar::thin},
+    {simd::line_avx512, simd::points_avx512, simd::curve_avx512, simd::thin_avx512},
 #else
-    {scalar::line, scalar::points, scalar::curve},
-    {scalar::line, scalar::points, scalar::curve},
-    {scalar::line, scalar::points, scalar::curve},
+    {scalar::line, scalar::points, scalar::curve, scalar::thin},
+    {scalar::line, scalar::points, scalar::curve, scalar::thin},
+    {scalar::line, scalar::points, scalar::curve, scalar::thin},
 #endif
 };
 

@@ -141,6 +141,33 @@ AVX512 void curve_avx512(const int* ix, const int* iy, int n, int* cell, int* mi
     }
 }
 
+AVX512 int thin_avx512(const int* cell, const double* d, int n, int* keep)
+{
+    // The first dot and the last few go one by one: the registers read one dot either side.
+    int count = 0;
+    if (n > 0 && scalar::kept(cell, d, n, 0)) keep[count++] = 0;
+    int j = 1;
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (; j + 8 < n; j += 8) {
+        const __m256i c = _mm256_loadu_si256((const __m256i*)(cell + j));
+        const __m256i next = _mm256_loadu_si256((const __m256i*)(cell + j + 1));
+        const __m256i prev = _mm256_loadu_si256((const __m256i*)(cell + j - 1));
+        const __m512d dj = _mm512_loadu_pd(d + j);
+        const __mmask8 overwritten = _mm256_cmpeq_epi32_mask(next, c) &
+            _mm512_cmp_pd_mask(_mm512_loadu_pd(d + j + 1), dj, _CMP_GT_OQ);
+        const __mmask8 hidden = _mm256_cmpeq_epi32_mask(prev, c) &
+            _mm512_cmp_pd_mask(dj, _mm512_loadu_pd(d + j - 1), _CMP_LE_OQ);
+        const __mmask8 kept =
+            _mm256_cmpge_epi32_mask(c, _mm256_setzero_si256()) & (__mmask8) ~(overwritten | hidden);
+        _mm256_storeu_si256((__m256i*)(keep + count),
+            _mm256_maskz_compress_epi32(kept, _mm256_add_epi32(lane, _mm256_set1_epi32(j))));
+        count += __builtin_popcount(kept);
+    }
+    for (; j < n; j++)
+        if (scalar::kept(cell, d, n, j)) keep[count++] = j;
+    return count;
+}
+
 } // namespace simd
 
 #endif

@@ -11,6 +11,17 @@ void line(const View& v, const LineForm& f, const double* m, int n, int* cell, d
 void points(const View& v, const double* X, const double* Y, const double* Z, int n, int* ix,
     int* iy, double* d);
 void curve(const int* ix, const int* iy, int n, int* cell, int* mid);
+int thin(const int* cell, const double* d, int n, int* keep);
+
+// Whether thin keeps dot j of n.
+inline bool kept(const int* cell, const double* d, int n, int j)
+{
+    const int c = cell[j];
+    if (c < 0) return false;
+    const bool overwritten = j + 1 < n && cell[j + 1] == c && d[j + 1] > d[j];
+    const bool hidden = j > 0 && cell[j - 1] == c && d[j] <= d[j - 1];
+    return !overwritten && !hidden;
+}
 
 } // namespace scalar
 
@@ -27,8 +38,9 @@ void points_avx2(const View& v, const double* X, const double* Y, const double* 
 void curve_avx2(const int* ix, const int* iy, int n, int* cell, int* mid);
 
 void line_avx512(const View& v, const LineForm& f, const double* m, int n, int* cell, double* d);
-void points_avx512(const View& v, const double* X, const double* Y, const double* Z, int n,
-    int* ix, int* iy, double* d);
+void points_avx512(const View& v, const double* X, const double* Y, const double* Z, int n, int* ix,
+    int* iy, double* d);
 void curve_avx512(const int* ix, const int* iy, int n, int* cell, int* mid);
+int thin_avx512(const int* cell, const double* d, int n, int* keep);
 
 } // namespace simd

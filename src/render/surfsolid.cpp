@@ -87,10 +87,11 @@ bool on_abc(const Family& f, int j, double t)
     return f.first_stepped ? t >= local[j] : local[j] >= t;
 }
 
-// One line's samples in XYZ, their pixels and depths, for each part.
+// One line's samples in XYZ, their pixels, cells and depths, and the dots that can change the
+// depth test, for each part.
 struct LineSamples {
     double x[1000], y[1000], z[1000], d[1000];
-    int ix[1000], iy[1000];
+    int ix[1000], iy[1000], cell[1000], keep[1000 + 8];
 };
 LineSamples line_samples[max_parts];
 
@@ -126,11 +127,15 @@ void line(int part, const Family& f, double value, int first)
         }
     }
     best_kernels().points(batch_view, l.x, l.y, l.z, 1000, l.ix, l.iy, l.d);
+    for (int j = 0; j < 1000; j++) {
+        const bool on =
+            (unsigned)l.ix[j] < (unsigned)canvas_w && (unsigned)l.iy[j] < (unsigned)canvas_h;
+        l.cell[j] = on ? l.ix[j] * canvas_h + l.iy[j] : -1;
+    }
     Cells& cells = part_cells[part];
     DotTest dots(cells);
-    for (int j = 0; j < 1000; j++)
-        if ((unsigned)l.ix[j] < (unsigned)canvas_w && (unsigned)l.iy[j] < (unsigned)canvas_h)
-            dots.at(l.ix[j] * canvas_h + l.iy[j], l.d[j], first + j);
+    const int n = best_kernels().thin(l.cell, l.d, 1000, l.keep);
+    for (int i = 0; i < n; i++) dots.at(l.cell[l.keep[i]], l.d[l.keep[i]], first + l.keep[i]);
     dots.put_back(cells);
 }
 

@@ -5,6 +5,7 @@
 #include "app/state.h"
 #include "color/colorspace.h"
 #include "render/project.h"
+#include "render/winners.h"
 #include "scene.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,8 @@ TEST_F(SampleCells, LinesEqualTheScalarFormForEveryLineShapeAndLength)
                 for (int n : {1000, 999, 17, 9, 8, 7, 5, 4, 3, 1, 0}) {
                     std::vector<int> cell(n, 7), cell_v(n, 9);
                     std::vector<double> d(n, 1.0), d_v(n, 2.0);
-                    kernels(Isa::scalar).line(current_view(), f, m.data(), n, cell.data(), d.data());
+                    kernels(Isa::scalar)
+                        .line(current_view(), f, m.data(), n, cell.data(), d.data());
                     kernels(isa).line(current_view(), f, m.data(), n, cell_v.data(), d_v.data());
                     ASSERT_EQ(cell, cell_v)
                         << name(isa) << " n " << n << " view " << v[0] << "/" << v[1];
@@ -106,8 +108,11 @@ TEST_F(SampleCells, PointsEqualTheScalarFormAlsoForNaNAndFarPoints)
             for (int len : {n, 800, 17, 9, 8, 7, 5, 3, 1}) {
                 std::vector<int> ix(len), iy(len), ix_v(len, 1), iy_v(len, 1);
                 std::vector<double> d(len), d_v(len, 1.0);
-                kernels(Isa::scalar).points(current_view(), X.data(), Y.data(), Z.data(), len, ix.data(), iy.data(), d.data());
-                kernels(isa).points(current_view(), X.data(), Y.data(), Z.data(), len, ix_v.data(), iy_v.data(), d_v.data());
+                kernels(Isa::scalar)
+                    .points(current_view(), X.data(), Y.data(), Z.data(), len, ix.data(), iy.data(),
+                        d.data());
+                kernels(isa).points(current_view(), X.data(), Y.data(), Z.data(), len, ix_v.data(),
+                    iy_v.data(), d_v.data());
                 ASSERT_EQ(ix, ix_v) << name(isa) << " n " << len;
                 ASSERT_EQ(iy, iy_v) << name(isa) << " n " << len;
                 ASSERT_TRUE(same_bits(d, d_v)) << name(isa) << " n " << len;
@@ -170,3 +175,83 @@ TEST_F(SampleCells, ScalarCurveCells)
 }
 
 } // namespace
+
+namespace {
+
+// Dots with runs on one cell, equal depths, NaN and cells off the canvas: the cells of a short
+// stretch of canvas, each repeated a few times, at depths from a handful of values.
+void runs_of_dots(std::mt19937_64& random, int n, std::vector<int>& cell, std::vector<double>& d)
+{
+    std::uniform_int_distribution<int> repeat(1, 4), step(-1, 1), value(0, 5), rare(0, 30);
+    const double depths[] = {-0.5, 0.1, 0.25, 0.25, 0.7, 1.5};
+    cell.clear();
+    d.clear();
+    int c = 5000;
+    while ((int)cell.size() < n) {
+        c += step(random);
+        const int times = repeat(random);
+        for (int t = 0; t < times && (int)cell.size() < n; t++) {
+            cell.push_back(rare(random) == 0 ? -1 : c);
+            d.push_back(rare(random) == 0 ? std::numeric_limits<double>::quiet_NaN()
+                                          : depths[value(random)]);
+        }
+    }
+}
+
+} // namespace
+
+// Thinning leaves out only dots that cannot change the outcome: the kept dots alone leave the
+// same depths, winners and order of covering as every dot.
+TEST_F(SampleCells, ThinnedDotsLeaveTheSameDepthTestOutcome)
+{
+    std::vector<int> cell, keep(1000 + 8);
+    std::vector<double> d;
+    auto outcome = [](const std::vector<int>& cells, const std::vector<double>& depths,
+                       const std::vector<int>& which) {
+        struct Outcome {
+            // the dots' cells stay within 1000 of cell 5000
+            std::vector<double> z = std::vector<double>(12000, 0.0);
+            std::vector<int> winner = std::vector<int>(12000);
+            std::vector<int> covered = std::vector<int>(12000);
+        } o;
+        Cells c{o.z.data(), o.winner.data(), o.covered.data(), 0};
+        for (int j : which)
+            if (cells[j] >= 0) dot_at(c, cells[j], depths[j], j);
+        o.covered.resize(c.ncovered);
+        return o;
+    };
+    long left_out = 0;
+    for (int round = 0; round < 200; round++) {
+        const int n = 1 + round * 5;
+        runs_of_dots(random, n, cell, d);
+        std::vector<int> every(n);
+        for (int j = 0; j < n; j++) every[j] = j;
+        const int kept = kernels(Isa::scalar).thin(cell.data(), d.data(), n, keep.data());
+        std::vector<int> thinned(keep.begin(), keep.begin() + kept);
+        const auto all = outcome(cell, d, every), some = outcome(cell, d, thinned);
+        ASSERT_EQ(all.winner, some.winner) << "n " << n;
+        ASSERT_EQ(all.covered, some.covered) << "n " << n;
+        ASSERT_EQ(std::memcmp(all.z.data(), some.z.data(), all.z.size() * sizeof(double)), 0);
+        left_out += n - kept;
+    }
+    EXPECT_GT(left_out, 10000); // the runs give it plenty to leave out
+}
+
+TEST_F(SampleCells, ThinEqualsTheScalarForm)
+{
+    std::vector<int> cell;
+    std::vector<double> d;
+    runs_of_dots(random, 1000, cell, d);
+    for (Isa isa : vector_forms) {
+        if (!isa_runs(isa)) GTEST_SKIP() << name(isa) << " does not run on this processor";
+        for (int n : {1000, 999, 17, 10, 9, 8, 2, 1, 0}) {
+            std::vector<int> keep(n + 8, 7), keep_v(n + 8, 9);
+            const int k = kernels(Isa::scalar).thin(cell.data(), d.data(), n, keep.data());
+            const int k_v = kernels(isa).thin(cell.data(), d.data(), n, keep_v.data());
+            ASSERT_EQ(k, k_v) << name(isa) << " n " << n;
+            keep.resize(k);
+            keep_v.resize(k);
+            ASSERT_EQ(keep, keep_v) << name(isa) << " n " << n;
+        }
+    }
+}
