@@ -10,11 +10,11 @@ std::atomic<bool> running{false};
 int chosen = max_parts;
 
 // The job handed over, the count of jobs posted and the count the second thread has finished,
-// and how long the second thread took over its last part, in seconds.
+// and when the second thread started its last part and how long it took, in seconds.
 void (*posted_job)(int);
 std::atomic<unsigned> posted{0};
 std::atomic<unsigned> finished{0};
-double second_took;
+double second_started, second_took;
 
 double seconds()
 {
@@ -28,9 +28,9 @@ double seconds()
     for (;;) {
         posted.wait(seen, std::memory_order_acquire);
         seen = posted.load(std::memory_order_acquire);
-        const double start = seconds();
+        second_started = seconds();
         posted_job(1);
-        second_took = seconds() - start;
+        second_took = seconds() - second_started;
         finished.store(seen, std::memory_order_release);
         finished.notify_one();
     }
@@ -91,19 +91,21 @@ void run_parts(void (*job)(int part))
     Balance& balance = balance_of(job);
     running_share = held_share >= 0.0 ? held_share : balance.share;
     posted_job = job;
+    const double start = seconds();
     const unsigned n = posted.fetch_add(1, std::memory_order_release) + 1;
     posted.notify_one();
-    const double start = seconds();
     job(0);
     const double first_took = seconds() - start;
     for (unsigned done = finished.load(std::memory_order_acquire); done != n;
          done = finished.load(std::memory_order_acquire))
         finished.wait(done, std::memory_order_acquire);
     if (held_share >= 0.0) return;
-    // Time per unit of share in each part; equal times want share * a = (1 - share) * b.
+    // Time per unit of share in each part, and how late the second thread woke; both parts end
+    // together when share * a = late + (1 - share) * b.
     const double a = first_took / running_share, b = second_took / (1.0 - running_share);
+    const double late = second_started - start;
     if (a > 0.0 && b > 0.0) {
-        const double even = b / (a + b);
+        const double even = (late + b) / (a + b);
         const double next = 0.5 * (balance.share + even);
         balance.share = next < 0.2 ? 0.2 : next > 0.8 ? 0.8 : next;
     }
