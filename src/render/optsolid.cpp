@@ -95,7 +95,7 @@ void curves(const View& view, bool surface)
 
     batch_view = view;
     batch_surface = surface;
-    run_parts(curves_part);
+    run_parts(curves_part, 3 * (surface ? 301 : 21) * 2);
 }
 
 } // namespace

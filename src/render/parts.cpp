@@ -1,6 +1,7 @@
 #include "render/parts.h"
 
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <thread>
 
@@ -36,27 +37,30 @@ double seconds()
     }
 }
 
-// Part 0's share of each kind of batch, by its job, moved after every batch toward the share
-// that would have made both parts take equally long. Which part draws what changes only when
-// a batch's dots are resolved, never what they resolve to.
+// Part 0's share of each kind of batch, by its job and the power of two of its items (a cage
+// runs the same job as a solid over far fewer lines), moved after every batch toward the share
+// that would have made both parts end together. Which part draws what changes only when a
+// batch's dots are resolved, never what they resolve to.
 struct Balance {
     void (*job)(int);
+    int size;
     double share;
 };
-Balance balances[8];
+Balance balances[32];
 double held_share = -1.0; // a share held fixed, if 0 or more
 double running_share;     // part 0's share of the batch running now
 
-Balance& balance_of(void (*job)(int))
+Balance& balance_of(void (*job)(int), int items)
 {
+    const int size = std::bit_width((unsigned)items);
     for (Balance& b : balances) {
-        if (b.job == job) return b;
+        if (b.job == job && b.size == size) return b;
         if (!b.job) {
-            b = {job, 0.5};
+            b = {job, size, 0.5};
             return b;
         }
     }
-    return balances[7];
+    return balances[31];
 }
 
 } // namespace
@@ -82,13 +86,13 @@ void share_of(int part, int n, int& begin, int& end)
     end = part == 0 ? split : n;
 }
 
-void run_parts(void (*job)(int part))
+void run_parts(void (*job)(int part), int items)
 {
     if (batch_parts() == 1) {
         job(0);
         return;
     }
-    Balance& balance = balance_of(job);
+    Balance& balance = balance_of(job, items);
     running_share = held_share >= 0.0 ? held_share : balance.share;
     posted_job = job;
     const double start = seconds();

@@ -137,7 +137,7 @@ void winners_out(SampleXYZ xyz, SampleAhead ahead_of)
     merge();
     batch_xyz = xyz;
     batch_ahead = ahead_of;
-    run_parts(colour_part);
+    run_parts(colour_part, (part_cells[0].ncovered + 1) / 2);
     draw(part_cells[0].ncovered, true);
     part_cells[0].ncovered = 0;
 }
@@ -145,7 +145,7 @@ void winners_out(SampleXYZ xyz, SampleAhead ahead_of)
 void winners_white()
 {
     merge();
-    run_parts(place_part);
+    run_parts(place_part, part_cells[0].ncovered);
     glColor4f(1.0, 1.0, 1.0, 0.0);
     draw(part_cells[0].ncovered, false);
     part_cells[0].ncovered = 0;

@@ -158,13 +158,13 @@ TEST_F(Winners, PartsTakeTheirShareOfABatch)
 {
     choose_parts(2);
     hold_share(0.25);
-    run_parts([](int part) { share_of(part, 100, share_seen[part][0], share_seen[part][1]); });
+    run_parts([](int part) { share_of(part, 100, share_seen[part][0], share_seen[part][1]); }, 100);
     EXPECT_EQ(share_seen[0][0], 0);
     EXPECT_EQ(share_seen[0][1], 25);
     EXPECT_EQ(share_seen[1][0], 25);
     EXPECT_EQ(share_seen[1][1], 100);
     choose_parts(1);
-    run_parts([](int part) { share_of(part, 100, share_seen[part][0], share_seen[part][1]); });
+    run_parts([](int part) { share_of(part, 100, share_seen[part][0], share_seen[part][1]); }, 100);
     EXPECT_EQ(share_seen[0][0], 0);
     EXPECT_EQ(share_seen[0][1], 100);
 }
