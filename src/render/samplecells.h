@@ -1,7 +1,7 @@
 #pragma once
 // Many samples placed and projected at once: canvas cells and depths of whole lines and
-// curves, with the scalar form beside SSE2, AVX2 and AVX-512 forms that do the same IEEE operations in
-// the same order, lane by lane (no fused multiply-add), and so give the same bits.
+// curves, with the scalar form beside SSE2, AVX2 and AVX-512 forms that do the same IEEE
+// operations in the same order, lane by lane (no fused multiply-add), and so give the same bits.
 
 #include "render/view.h"
 

@@ -1,4 +1,5 @@
-// The SSE2, AVX2 and AVX-512 forms give the scalar form's bits, whichever the processor would choose.
+// The SSE2, AVX2 and AVX-512 forms give the scalar form's bits, whichever the processor would
+// choose; thinning a line's dots leaves the depth test's outcome as it was.
 #include "render/samplecells.h"
 
 #include "app/setmatrix.h"
