@@ -26,10 +26,10 @@
 
 namespace {
 
-int usage_error(const std::string& message)
+// Bad usage or input: one line naming it, status 2 (--help shows the usage).
+int bad_input(const std::string& message)
 {
-    std::fprintf(stderr, "gamut-info: %s\n%.*s", message.c_str(),
-        static_cast<int>(info::usage_text.size()), info::usage_text.data());
+    std::fprintf(stderr, "gamut-info: %s\n", message.c_str());
     return 2;
 }
 
@@ -71,7 +71,7 @@ int run_inside(const info::Arguments& a)
     }
     std::string error;
     const int status = info::inside_stream(STDIN_FILENO, out, info::classify_by_measure, error);
-    if (status == 2) return usage_error(error);
+    if (status == 2) return bad_input(error);
     if (status != 0) std::fprintf(stderr, "gamut-info: %s\n", error.c_str());
     return status;
 }
@@ -88,11 +88,11 @@ int run_mesh(const info::Arguments& a)
         "gamut-info " + solid(a.model).name + " in CIE 1931 XYZ, D65 white at Y = 1";
     const std::string error =
         info::write_file_atomically(a.file, info::encode_mesh(mesh, a.mesh_format, comment));
-    return error.empty() ? 0 : usage_error(error);
+    return error.empty() ? 0 : bad_input(error);
 }
 
-// The user's own solids, appended to the table before anything reads it. A bad one is bad input,
-// not bad usage: its one line, without the usage.
+// The user's own solids, appended to the table before anything reads it. A bad one is bad input:
+// its one line.
 bool add_extra_solids(int& argc, char** argv)
 {
     std::vector<extra::ExtraOption> extras;
@@ -113,7 +113,7 @@ int put_picture(const std::string& file, const std::string& svg)
 {
     if (file.empty()) return print(svg);
     const std::string error = info::write_file_atomically(file, svg);
-    return error.empty() ? 0 : usage_error(error);
+    return error.empty() ? 0 : bad_input(error);
 }
 
 int run_chromaticity(const info::Arguments& a)
@@ -151,7 +151,7 @@ int main(int argc, char** argv)
     if (!add_extra_solids(argc, argv)) return 2;
     info::Arguments a;
     std::string error;
-    if (!info::parse_arguments(argc, argv, a, error)) return usage_error(error);
+    if (!info::parse_arguments(argc, argv, a, error)) return bad_input(error);
     switch (a.command) {
     case info::Command::help: return print(info::help_text);
     case info::Command::version: return print(info::version_text);

@@ -6,7 +6,7 @@
 
 namespace info {
 
-// The usage lines, as a literal: the help text includes them.
+// The usage lines, which open the help text.
 #define USAGE_LINES \
     "usage: gamut-info [--json | --csv]\n" \
     "       gamut-info inside X Y Z\n" \
@@ -18,8 +18,6 @@ namespace info {
     "       gamut-info --help | --version\n" \
     "         each with [--profile [KEY=]FILE]...\n" \
     "                   [--primaries KEY=xr,yr,xg,yg,xb,yb[,xw,yw]]...\n"
-
-const std::string_view usage_text = USAGE_LINES;
 
 const std::string_view help_text =
     "gamut-info: volumes, coverage, inside tests and meshes of the sRGB, P3-D65, Adobe RGB\n"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# gamut-info run as a user would, on the mistakes a user makes: each must give a message on
-# standard error naming what was wrong, the usage and status 2, and leave no file behind; a
+# gamut-info run as a user would, on the mistakes a user makes: each must give one line on
+# standard error naming what was wrong and status 2, and leave no file behind; a
 # failed write to standard output gives status 1. Also: the program links no OpenGL, GLX or
 # freeglut, so that it runs on a machine without a display.
 set -uo pipefail
@@ -21,8 +21,8 @@ expect() {
         echo "FAIL: gamut-info $*: status $got, stderr '$first'; expected $status, '$message'" >&2
         fail=1
     fi
-    if [ "$status" -eq 2 ] && ! grep -qx 'usage: gamut-info \[--json | --csv\]' "$tmp/err"; then
-        echo "FAIL: gamut-info $*: no usage on standard error" >&2
+    if [ "$status" -eq 2 ] && [ "$(wc -l <"$tmp/err")" -ne 1 ]; then
+        echo "FAIL: gamut-info $*: more than its one line on standard error" >&2
         fail=1
     fi
 }
@@ -56,7 +56,7 @@ left="$(cd "$tmp" && find . -mindepth 1 ! -name out ! -name err ! -name taken.ob
 [ -z "$left" ] || { echo "FAIL: files left behind: $left" >&2; fail=1; }
 
 # The user's own solids: a bad profile or bad primaries is bad input, one line naming it, status 2,
-# without the usage, and nothing written.
+# and nothing written.
 profiles="$tmp/profiles"
 mkdir "$profiles"
 "$write_profiles" "$profiles" || { echo "FAIL: write_profiles" >&2; fail=1; }
