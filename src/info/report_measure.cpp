@@ -4,7 +4,9 @@
 #include "measure/chromaticity.h"
 #include "measure/labtable.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <thread>
 
 namespace info {
@@ -29,9 +31,10 @@ LabFigures measure_lab()
     for (int n = 1; n <= solid_count(); ++n)
         if (measure::has_lab_solid(n)) exact.push_back(n);
     const auto pairs = measure::compare_solids(exact);
+    const auto o = std::find(exact.begin(), exact.end(), optimal) - exact.begin();
     for (std::size_t i = 0; i < exact.size(); ++i)
-        for (std::size_t o = 0; o < exact.size(); ++o)
-            if (exact[o] == optimal && i != o) f.covers_optimal[exact[i]] = pairs[i][o].lab.covers;
+        if (o != std::ssize(exact) && exact[i] != optimal)
+            f.covers_optimal[exact[i]] = pairs[i][o].lab.covers;
     for (int n = 1; n <= solid_count(); ++n) {
         if (!measure::has_lab_solid(n) && optimal != 0)
             f.covers_optimal[n] = measure::compare_solids({n, optimal})[0][1].lab.covers;

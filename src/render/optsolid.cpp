@@ -51,24 +51,32 @@ void curve(int part, int f, int i)
     t.put_back(cells);
 }
 
+// Where sample s lies: point j of level i of a family's curves.
+struct SampleAt {
+    const CurveFamily& f;
+    int i, j;
+};
+
+SampleAt sample_at(int s)
+{
+    const int curve_index = s / 801;
+    return {curve_families[curve_index / nlevel], curve_index % nlevel, s % 801};
+}
+
 void sample_xyz(int s, double& X, double& Y, double& Z)
 {
-    int j = s % 801, curve_index = s / 801;
-    const CurveFamily& f = curve_families[curve_index / nlevel];
-    int i = curve_index % nlevel;
-    X = (*f.x)[i][j];
-    Y = (*f.y)[i][j];
-    Z = (*f.z)[i][j];
+    const SampleAt at = sample_at(s);
+    X = (*at.f.x)[at.i][at.j];
+    Y = (*at.f.y)[at.i][at.j];
+    Z = (*at.f.z)[at.i][at.j];
 }
 
 void sample_ahead(int s)
 {
-    int j = s % 801, curve_index = s / 801;
-    const CurveFamily& f = curve_families[curve_index / nlevel];
-    int i = curve_index % nlevel;
-    __builtin_prefetch(&(*f.x)[i][j]);
-    __builtin_prefetch(&(*f.y)[i][j]);
-    __builtin_prefetch(&(*f.z)[i][j]);
+    const SampleAt at = sample_at(s);
+    __builtin_prefetch(&(*at.f.x)[at.i][at.j]);
+    __builtin_prefetch(&(*at.f.y)[at.i][at.j]);
+    __builtin_prefetch(&(*at.f.z)[at.i][at.j]);
 }
 
 // A part's share of the curves, in drawing order: for each pair of families, level by level,
