@@ -103,7 +103,7 @@ void curves(const View& view, bool surface)
 
     batch_view = view;
     batch_surface = surface;
-    run_parts(curves_part, 3 * (surface ? 301 : 21) * 2);
+    resolve_dots(curves_part, 3 * (surface ? 301 : 21) * 2);
 }
 
 } // namespace

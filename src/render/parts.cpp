@@ -86,13 +86,13 @@ void share_of(int part, int n, int& begin, int& end)
     end = part == 0 ? split : n;
 }
 
-void run_parts(void (*job)(int part), int items)
+void run_parts(void (*job)(int part), int items, void (*kind)(int part))
 {
     if (batch_parts() == 1) {
         job(0);
         return;
     }
-    Balance& balance = balance_of(job, items);
+    Balance& balance = balance_of(kind ? kind : job, items);
     running_share = held_share >= 0.0 ? held_share : balance.share;
     posted_job = job;
     const double start = seconds();

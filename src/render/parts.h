@@ -19,8 +19,9 @@ void choose_parts(int parts);
 // Runs job(0) on the calling thread and, with two parts, job(1) on the second thread at the same
 // time; returns once both have returned. The job takes its share of the batch's items from
 // share_of. Each kind of job learns, batch after batch, where to split so that both parts end
-// together; batches of one job and about as many items count as one kind.
-void run_parts(void (*job)(int part), int items);
+// together; batches of one job (or of one kind, if given) and about as many items count as one
+// kind.
+void run_parts(void (*job)(int part), int items, void (*kind)(int part) = nullptr);
 
 // The items [begin, end) of the n items of the batch running that part takes: part 0 the first
 // ones, part 1 the rest; all n with one part.

@@ -172,7 +172,7 @@ void cube(const View& view, const Matrices& m, int ngrid, double dgrid)
     for (int j = 1; j <= 1000; j++) running[j - 1] = (1e-6 * j) * j;
 
     batch_view = view;
-    run_parts(lines_part, 12 * (ngrid + 1));
+    resolve_dots(lines_part, 12 * (ngrid + 1));
 }
 
 } // namespace

@@ -189,7 +189,7 @@ void lines_of(const View& view, const SampledSurface& surface, int ngrid, double
         square_end[j] = end;
     }
     batch_view = view;
-    run_parts(lines_part, 12 * (ngrid + 1));
+    resolve_dots(lines_part, 12 * (ngrid + 1));
 }
 
 } // namespace

@@ -25,7 +25,12 @@ GLfloat point_rgba[canvas_cells][4];
 SampleXYZ batch_xyz;     // the batch's samples, for the parts colouring its points
 SampleAhead batch_ahead; // asks for a sample's coordinates ahead of their use, if set
 
-// Part 1's winners into part 0's cells, part 1's cells emptied on the way.
+// How many of part 1's covered cells, at the start of its list, the last batch left to free.
+// Part 1 frees them at the start of its next batch, on the core whose cache holds them, while
+// part 0 runs; the merge only reads them.
+int second_stale;
+
+// Part 1's winners into part 0's cells; part 1's cells are left to free.
 void merge()
 {
     Cells &a = part_cells[0], &b = part_cells[1];
@@ -44,10 +49,18 @@ void merge()
             if (a.winner[cell] == 0) a.covered[a.ncovered++] = cell;
             a.winner[cell] = b.winner[cell];
         }
-        b.z[cell] = -1000.0;
-        b.winner[cell] = 0;
     }
+    // A batch in one part leaves those of an earlier one where they are.
+    if (b.ncovered > second_stale) second_stale = b.ncovered;
     b.ncovered = 0;
+}
+
+void (*dots_job)(int part); // the batch's depth test
+
+void dots_part(int part)
+{
+    if (part == 1) free_second_cells();
+    dots_job(part);
 }
 
 void place(int i, int cell)
@@ -131,6 +144,22 @@ void draw(int n, bool coloured)
 
 Cells part_cells[max_parts] = {
     {zbuf, first_winner, first_covered, 0}, {second_z, second_winner, second_covered, 0}};
+
+void free_second_cells()
+{
+    Cells& b = part_cells[1];
+    for (int i = 0; i < second_stale; i++) {
+        b.z[b.covered[i]] = -1000.0;
+        b.winner[b.covered[i]] = 0;
+    }
+    second_stale = 0;
+}
+
+void resolve_dots(void (*job)(int part), int items)
+{
+    dots_job = job;
+    run_parts(dots_part, items, job);
+}
 
 void winners_out(SampleXYZ xyz, SampleAhead ahead_of)
 {

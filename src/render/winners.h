@@ -17,14 +17,23 @@ constexpr int canvas_cells = canvas_w * canvas_h;
 
 // One part's cells, indexed column * 600 + row.
 struct Cells {
-    double* z;    // depths: zbuf for part 0; part 1's own, all -1000 between batches
+    double* z;    // depths: zbuf for part 0; part 1's own, all -1000 when its cells are free
     int* winner;  // 1 + the sample of each cell's winning dot, 0 where the part has none yet
     int* covered; // cells with a winner, in the order they were first covered
     int ncovered;
 };
 
-// Part 0's cells over zbuf, then part 1's. Between batches no cell has a winner.
+// Part 0's cells over zbuf, then part 1's. Between batches no cell of part 0 has a winner; part
+// 1's cells of the last batch are free once part 1 starts its next one, or free_second_cells
+// has run.
 extern Cells part_cells[max_parts];
+
+// Frees part 1's cells of the last batch now, for dots put in by hand.
+void free_second_cells();
+
+// A batch's dots through the depth test: job(part) in each part as run_parts runs it, part 1
+// first freeing its cells of the last batch.
+void resolve_dots(void (*job)(int part), int items);
 
 // zplot's depth test for a dot of sample s at cell (column * 600 + row) and depth d; the cell is
 // on the canvas (dots off it are dropped before). A dot that passes updates the depth and takes

@@ -195,7 +195,9 @@ TEST_F(Winners, OneDrawOfOneColouredPointPerCoveredPixel)
             }
             EXPECT_EQ(calls[calls.size() - 2].op, Op::DisableClientState);
             EXPECT_EQ(calls.back().op, Op::DisableClientState);
-            // the cells of both parts are free again for the next batch
+            // part 0's cells are free again for the next batch, and part 1's once freed (which
+            // part 1 does as it starts its next batch: compare's next call would see any left)
+            free_second_cells();
             for (const Cells& c : part_cells) {
                 EXPECT_EQ(c.ncovered, 0);
                 for (int cell = 0; cell < canvas_cells; cell++)
@@ -204,6 +206,17 @@ TEST_F(Winners, OneDrawOfOneColouredPointPerCoveredPixel)
             for (int cell = 0; cell < canvas_cells; cell++)
                 ASSERT_EQ(part_cells[1].z[cell], -1000.0) << cell;
         }
+}
+
+// Part 1 frees the cells a batch left it as it starts its next batch, also when batches in one
+// part came between.
+TEST_F(Winners, SecondPartFreesItsCellsBeforeItsNextBatch)
+{
+    ASSERT_EQ(compare(1, 1, 34, 221, 2), "");
+    ASSERT_EQ(compare(5, 1, 55, 45, 1), "");
+    ASSERT_EQ(compare(4, 1, 90, 135, 1), "");
+    ASSERT_EQ(compare(5, 1, 12, 300, 2), "");
+    ASSERT_EQ(compare(2, 0, 0, 0, 2), "");
 }
 
 // A batch drawn over a depth buffer that is not cleared draws only where it is nearer, and
@@ -269,6 +282,7 @@ TEST_F(Winners, SecondPartTakesACellOnlyWhereStrictlyNearer)
     const int before = 3 * 600 + 3, tie = 5 * 600 + 7, nearer = 9 * 600 + 9, alone = 11 * 600 + 2,
               farther = 12 * 600 + 1, behind = 13 * 600 + 4;
     zbuf[before] = 0.7; // drawn by an earlier batch
+    free_second_cells();
     Cells &first = part_cells[0], &second = part_cells[1];
     dot_at(first, tie, 0.5, 0);
     dot_at(first, nearer, 0.2, 1);
@@ -308,6 +322,7 @@ TEST_F(Winners, SecondPartTakesACellOnlyWhereStrictlyNearer)
     EXPECT_EQ(zbuf[farther], 0.4);
     EXPECT_EQ(zbuf[alone], -0.9);
     EXPECT_EQ(zbuf[before], 0.7);
+    free_second_cells();
     for (int cell : {tie, nearer, alone, farther, before, behind}) {
         EXPECT_EQ(second.z[cell], -1000.0);
         EXPECT_EQ(second.winner[cell], 0);
