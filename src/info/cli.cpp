@@ -104,8 +104,8 @@ bool parse_arguments(int argc, const char* const* argv, Arguments& a, std::strin
                 }
                 c->value = argv[++i];
                 v = c;
-            } else if (word.size() > c->name.size() &&
-                word.substr(0, c->name.size()) == c->name && word[c->name.size()] == '=') {
+            } else if (word.size() > c->name.size() && word.substr(0, c->name.size()) == c->name &&
+                word[c->name.size()] == '=') {
                 c->value = word.substr(c->name.size() + 1);
                 v = c;
             }

@@ -7,6 +7,7 @@
 namespace info {
 
 // The usage lines, which open the help text.
+// clang-format off
 #define USAGE_LINES \
     "usage: gamut-info [--json | --csv]\n" \
     "       gamut-info inside X Y Z\n" \
@@ -51,6 +52,7 @@ const std::string_view help_text =
     "\n"
     "Exit status: 0 done, 2 bad usage or input or an unwritable file, 1 other failures.\n"
     "See gamut-info(1).\n";
+// clang-format on
 
 const std::string_view version_text = "gamut-info " GAMUT_VERSION "\n";
 

@@ -63,7 +63,8 @@ AVX2 inline __m256i cells8(__m256i x, __m256i y)
 
 } // namespace
 
-AVX2 void line_avx2(const View& view, const LineForm& f, const double* m, int n, int* cell, double* d)
+AVX2 void line_avx2(
+    const View& view, const LineForm& f, const double* m, int n, int* cell, double* d)
 {
     Lanes v = lanes(view);
     const __m256d px = _mm256_set1_pd(f.px), py = _mm256_set1_pd(f.py), pz = _mm256_set1_pd(f.pz);

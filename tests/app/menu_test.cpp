@@ -49,9 +49,11 @@ TEST_F(Menus, ThreeSubmenusOnTheRightButtonNamingEverySolid)
         return out;
     };
     const int top = gld::st.attached_menu;
-    EXPECT_EQ(entries(top), (std::vector<std::string>{"Solid > 1", "Mode > 2", "Compare with > 3"}));
-    EXPECT_EQ(entries(1), (std::vector<std::string>{"sRGB = 101", "P3-D65 = 102",
-                              "Adobe RGB = 103", "Rec. 2020 = 104", "Optimal solid = 105"}));
+    EXPECT_EQ(
+        entries(top), (std::vector<std::string>{"Solid > 1", "Mode > 2", "Compare with > 3"}));
+    EXPECT_EQ(entries(1),
+        (std::vector<std::string>{"sRGB = 101", "P3-D65 = 102", "Adobe RGB = 103",
+            "Rec. 2020 = 104", "Optimal solid = 105"}));
     EXPECT_EQ(entries(2), (std::vector<std::string>{"Wireframe = 200", "Surface = 201"}));
     EXPECT_EQ(entries(3),
         (std::vector<std::string>{"None = 300", "sRGB = 301", "P3-D65 = 302", "Adobe RGB = 303",

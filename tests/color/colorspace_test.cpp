@@ -129,10 +129,7 @@ const int models[] = {1, 2, 3, 4, 5};
 
 class ColourSpace : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override
-    {
-        use(GetParam());
-    }
+    void SetUp() override { use(GetParam()); }
 };
 
 TEST_P(ColourSpace, BlackIsZero)

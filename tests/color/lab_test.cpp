@@ -7,18 +7,15 @@
 #include "color/colorsetup.h"
 #include "color/colorspace.h"
 #include "color/lab.h"
-#include "color/solids.h"
 #include "color/refwhite.h"
+#include "color/solids.h"
 #include "color/spectra.h"
 
 namespace {
 
 class Lab : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        colorsetup();
-    }
+    static void SetUpTestSuite() { colorsetup(); }
 };
 
 // f is continuous with a continuous slope where its branches meet, and its inverse undoes it

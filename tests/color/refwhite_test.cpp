@@ -13,10 +13,7 @@ double ulp(double x) { return std::nextafter(x, INFINITY) - x; }
 
 class RefWhite : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        colorsetup();
-    }
+    static void SetUpTestSuite() { colorsetup(); }
     // D65-weighted sum of one 0.5 nm array, the two end samples at the given weight.
     static double sum(const double* s, double endweight)
     {

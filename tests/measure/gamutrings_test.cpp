@@ -227,8 +227,7 @@ TEST(GamutRings, RingsEncloseTheirVolumes)
                 : measure::between(s, 0, 10 * (k + 1)).lab;
             std::cout << "model " << model << " ring " << k + 1 << ": area " << area << ", volume "
                       << exact << " (" << area / exact - 1 << ")\n";
-            EXPECT_NEAR(area / exact, 1, 1e-6)
-                << model << " " << k;
+            EXPECT_NEAR(area / exact, 1, 1e-6) << model << " " << k;
         }
     }
 }

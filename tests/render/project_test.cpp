@@ -43,7 +43,8 @@ TEST(Getz, IsTheComponentTowardTheViewer)
     EXPECT_EQ(getz(current_view(), 0, 1, 0), 1.0);
     scene::view(55, 45);
     EXPECT_EQ(getz(current_view(), 0.3, 0.7, 0.2), 0.7 * ct + (0.3 * sp + 0.2 * cp) * st);
-    EXPECT_GT(getz(current_view(), 1, 1, 1), getz(current_view(), 0, 0, 0)); // the white corner is nearer than the origin
+    EXPECT_GT(getz(current_view(), 1, 1, 1),
+        getz(current_view(), 0, 0, 0)); // the white corner is nearer than the origin
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 
 #include "color/bradford.h"
 #include "color/colorspace.h"
-#include "color/solids.h"
 #include "color/extra/decimal.h"
 #include "color/solids.h"
 
