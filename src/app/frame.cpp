@@ -2,6 +2,7 @@
 
 #include "app/setmatrix.h"
 #include "app/state.h"
+#include "color/colorspace.h"
 #include "color/solids.h"
 #include "render/line.h"
 #include "render/optsolid.h"
@@ -132,6 +133,9 @@ void display()
         render_string(0, 135, "Wait a moment...");
         glFlush();
         optcompute();
+        // its colours too, while the waiting screen shows, so that no frame waits for them
+        loadmatrices(solid(first_of_kind(SolidKind::optimal)).matrices);
+        make_sample_colours();
     }
     kj = 1;
 

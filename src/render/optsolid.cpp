@@ -1,10 +1,18 @@
 #include "render/optsolid.h"
 
+#include "color/colorspace.h"
+#include "color/rgbpair.h"
 #include "render/samplecells.h"
 #include "render/winners.h"
 #include "solid/optcompute.h"
 
 #include <GL/gl.h>
+
+#include <cstdint>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 double ikk[21];
 
@@ -71,13 +79,63 @@ void sample_xyz(int s, double& X, double& Y, double& Z)
     Z = (*at.f.z)[at.i][at.j];
 }
 
-void sample_ahead(int s)
+constexpr int samples = 6 * nlevel * 801;
+
+// The display code of every sample, r | g << 8 | b << 16, and the XYZ-to-RGB rows it was worked
+// out with. The curves never change, so a frame looks its winners' colours up here instead of
+// working them out again from coordinates spread over 35 MB (some 10 % of a surface frame). On
+// one 2 MB boundary, for huge pages as the curves have.
+alignas(2097152) std::uint32_t sample_codes[samples];
+double codes_rows[9];
+bool codes_made;
+
+void current_rows(double rows[9])
 {
-    const SampleAt at = sample_at(s);
-    __builtin_prefetch(&(*at.f.x)[at.i][at.j]);
-    __builtin_prefetch(&(*at.f.y)[at.i][at.j]);
-    __builtin_prefetch(&(*at.f.z)[at.i][at.j]);
+    const double now[9] = {rx, ry, rz, gx, gy, gz, bx, by, bz};
+    for (int k = 0; k < 9; k++) rows[k] = now[k];
 }
+
+bool codes_current()
+{
+    double now[9];
+    current_rows(now);
+    if (!codes_made) return false;
+    for (int k = 0; k < 9; k++)
+        if (now[k] != codes_rows[k]) return false;
+    return true;
+}
+
+// A part's share of the curves' codes, two samples at a time as the colouring of winners does.
+void codes_part(int part)
+{
+    int begin, end;
+    share_of(part, samples / 2, begin, end);
+    for (int pair = begin; pair < end; pair++) {
+        double X[2], Y[2], Z[2];
+        sample_xyz(2 * pair, X[0], Y[0], Z[0]);
+        sample_xyz(2 * pair + 1, X[1], Y[1], Z[1]);
+        int r[2], g[2], b[2];
+        rgb2(X, Y, Z, r, g, b);
+        for (int k = 0; k < 2; k++)
+            sample_codes[2 * pair + k] =
+                (std::uint32_t)r[k] | (std::uint32_t)g[k] << 8 | (std::uint32_t)b[k] << 16;
+    }
+}
+
+} // namespace
+
+void make_sample_colours()
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (!codes_made) madvise(static_cast<void*>(sample_codes), sizeof sample_codes, MADV_HUGEPAGE);
+#endif
+    static_assert(samples % 2 == 0);
+    run_parts(codes_part, samples / 2);
+    current_rows(codes_rows);
+    codes_made = true;
+}
+
+namespace {
 
 // A part's share of the curves, in drawing order: for each pair of families, level by level,
 // the pair's first family and then its second.
@@ -110,10 +168,14 @@ void curves(const View& view, bool surface)
 
 void optsolid(const View& view, bool surface)
 {
+    // Once, at the first coloured frame, or again for other colour matrices.
+    if (!codes_current()) make_sample_colours();
     glPointSize(1.0);
     curves(view, surface);
-    winners_out(sample_xyz, sample_ahead);
+    winners_out(sample_codes);
 }
+
+void forget_sample_colours() { codes_made = false; }
 
 void optcage(const View& view)
 {

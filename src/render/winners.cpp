@@ -4,6 +4,8 @@
 
 #include <GL/gl.h>
 
+#include <cstdint>
+
 namespace {
 
 int first_winner[canvas_cells];
@@ -22,8 +24,8 @@ const bool second_z_empty = [] {
 GLint point_xy[canvas_cells][2];
 GLfloat point_rgba[canvas_cells][4];
 
-SampleXYZ batch_xyz;     // the batch's samples, for the parts colouring its points
-SampleAhead batch_ahead; // asks for a sample's coordinates ahead of their use, if set
+SampleXYZ batch_xyz;              // the batch's samples, for the parts colouring its points
+const std::uint32_t* batch_codes; // or the display codes of the batch's samples
 
 // How many of part 1's covered cells, at the start of its list, the last batch left to free.
 // Part 1 frees them at the start of its next batch, on the core whose cache holds them, while
@@ -88,22 +90,32 @@ void colour_part(int part)
     share_of(part, (c.ncovered + 1) / 2, begin, end);
     const int last = 2 * end < c.ncovered ? 2 * end : c.ncovered; // past the part's last point
     for (int i = 2 * begin; i < 2 * end; i += 2) {
-        // The winners of the points two strides on, and the samples of those one stride on,
-        // are asked for now: the cells lie all over the canvas, the samples may lie all over
-        // large tables, and waiting for each in turn would take longer than colouring.
-        // Only the part's own points: the other part clears the winners of its own.
+        // The winners of the points two strides on, and the codes of those one stride on, are
+        // asked for now: the cells lie all over the canvas, the codes all over a table of
+        // megabytes, and waiting for each in turn would take longer than colouring. Only the
+        // part's own points: the other part clears the winners of its own.
         for (int k = i + 2 * ahead; k < i + 2 * ahead + 2 && k < last; k++)
             __builtin_prefetch(&c.winner[c.covered[k]]);
-        if (batch_ahead)
+        if (batch_codes)
             for (int k = i + ahead; k < i + ahead + 2 && k < last; k++)
-                batch_ahead(c.winner[c.covered[k]] - 1);
+                __builtin_prefetch(&batch_codes[c.winner[c.covered[k]] - 1]);
         const int j = i + 1 < c.ncovered ? i + 1 : i;
         const int a = c.covered[i], b = c.covered[j];
-        double X[2], Y[2], Z[2];
-        batch_xyz(c.winner[a] - 1, X[0], Y[0], Z[0]);
-        batch_xyz(c.winner[b] - 1, X[1], Y[1], Z[1]);
         int r[2], g[2], bl[2];
-        rgb2(X, Y, Z, r, g, bl);
+        if (batch_codes) {
+            const std::uint32_t codes[2] = {
+                batch_codes[c.winner[a] - 1], batch_codes[c.winner[b] - 1]};
+            for (int k = 0; k < 2; k++) {
+                r[k] = (int)(codes[k] & 255);
+                g[k] = (int)(codes[k] >> 8 & 255);
+                bl[k] = (int)(codes[k] >> 16);
+            }
+        } else {
+            double X[2], Y[2], Z[2];
+            batch_xyz(c.winner[a] - 1, X[0], Y[0], Z[0]);
+            batch_xyz(c.winner[b] - 1, X[1], Y[1], Z[1]);
+            rgb2(X, Y, Z, r, g, bl);
+        }
         place(i, a);
         colour(i, r[0], g[0], bl[0]);
         if (j != i) {
@@ -161,11 +173,21 @@ void resolve_dots(void (*job)(int part), int items)
     run_parts(dots_part, items, job);
 }
 
-void winners_out(SampleXYZ xyz, SampleAhead ahead_of)
+void winners_out(SampleXYZ xyz)
 {
     merge();
     batch_xyz = xyz;
-    batch_ahead = ahead_of;
+    batch_codes = nullptr;
+    run_parts(colour_part, (part_cells[0].ncovered + 1) / 2);
+    draw(part_cells[0].ncovered, true);
+    part_cells[0].ncovered = 0;
+}
+
+void winners_out(const std::uint32_t* codes)
+{
+    merge();
+    batch_xyz = nullptr;
+    batch_codes = codes;
     run_parts(colour_part, (part_cells[0].ncovered + 1) / 2);
     draw(part_cells[0].ncovered, true);
     part_cells[0].ncovered = 0;

@@ -13,6 +13,8 @@
 #include "render/parts.h"
 #include "render/zbuffer.h"
 
+#include <cstdint>
+
 constexpr int canvas_cells = canvas_w * canvas_h;
 
 // One part's cells, indexed column * 600 + row.
@@ -75,9 +77,9 @@ using SampleXYZ = void (*)(int s, double& X, double& Y, double& Z);
 // After the batch's dots: part 1's winners merged into part 0's, then one GL_POINTS draw of
 // client arrays, a point per covered cell in the display colour of its winning sample; then the
 // cells are free for the next batch.
-// Asks for sample s's coordinates ahead of their use, where they lie in tables too large for the
-// caches.
-using SampleAhead = void (*)(int s);
-void winners_out(SampleXYZ xyz, SampleAhead ahead = nullptr);
+void winners_out(SampleXYZ xyz);
+// The same with the display codes of every sample of the batch known, packed
+// r | g << 8 | b << 16 at codes[s]: looked up, not worked out.
+void winners_out(const std::uint32_t* codes);
 // The same in one colour, white: one glColor4f, then the points.
 void winners_white();

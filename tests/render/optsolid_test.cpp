@@ -57,6 +57,13 @@ struct Midpoints : OptSolid {
         std::memcpy(kjx1[0], saved[0], sizeof saved[0]);
         std::memcpy(kjy1[0], saved[1], sizeof saved[1]);
         std::memcpy(kjz1[0], saved[2], sizeof saved[2]);
+        forget_sample_colours();
+    }
+    // The tests change the curve, so its colours are worked out again.
+    std::vector<gld::Call> run()
+    {
+        forget_sample_colours();
+        return OptSolid::run();
     }
     void place(const std::vector<std::pair<int, int>>& pixels)
     {

@@ -6,6 +6,7 @@
 #include "app/setmatrix.h"
 #include "app/state.h"
 #include "color/colorspace.h"
+#include "color/solids.h"
 #include "reference.h"
 #include "render/optsolid.h"
 #include "render/rgbsolid.h"
@@ -60,13 +61,15 @@ struct Winners : ::testing::Test {
 
     // One batch of the viewer's renderer in the given parts and one of the plain code, each on
     // a cleared depth buffer and a black canvas; returns the first difference, empty if none.
-    std::string compare(int m, int dense, int theta, int phi, int parts = 1)
+    // colours_of: another solid whose colour matrices both draw with, if not 0
+    std::string compare(int m, int dense, int theta, int phi, int parts = 1, int colours_of = 0)
     {
         choose_parts(parts);
         model = m;
         surface = dense;
         scene::view(theta, phi);
         setmatrix();
+        if (colours_of) loadmatrices(solid(colours_of).matrices);
         int n = dense ? 200 : 10;
         double step = dense ? 0.005 : 0.1;
 
@@ -206,6 +209,16 @@ TEST_F(Winners, OneDrawOfOneColouredPointPerCoveredPixel)
             for (int cell = 0; cell < canvas_cells; cell++)
                 ASSERT_EQ(part_cells[1].z[cell], -1000.0) << cell;
         }
+}
+
+// The optimal solid's colours are looked up from codes worked out at its first frame; with other
+// colour matrices loaded they are worked out again.
+TEST_F(Winners, OptimalSolidColoursFollowTheMatricesLoaded)
+{
+    ASSERT_EQ(compare(5, 1, 55, 45, 2), "");
+    ASSERT_EQ(compare(5, 1, 55, 45, 2, 1), "");
+    ASSERT_EQ(compare(5, 0, 34, 221, 1, 4), "");
+    ASSERT_EQ(compare(5, 1, 12, 300, 1), "");
 }
 
 // Part 1 frees the cells a batch left it as it starts its next batch, also when batches in one
