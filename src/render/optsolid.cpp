@@ -8,6 +8,7 @@
 
 #include <GL/gl.h>
 
+#include <array>
 #include <cstdint>
 
 #if defined(__linux__)
@@ -59,24 +60,14 @@ void curve(int part, int f, int i)
     t.put_back(cells);
 }
 
-// Where sample s lies: point j of level i of a family's curves.
-struct SampleAt {
-    const CurveFamily& f;
-    int i, j;
-};
-
-SampleAt sample_at(int s)
-{
-    const int curve_index = s / 801;
-    return {curve_families[curve_index / nlevel], curve_index % nlevel, s % 801};
-}
-
 void sample_xyz(int s, double& X, double& Y, double& Z)
 {
-    const SampleAt at = sample_at(s);
-    X = (*at.f.x)[at.i][at.j];
-    Y = (*at.f.y)[at.i][at.j];
-    Z = (*at.f.z)[at.i][at.j];
+    int j = s % 801, curve_index = s / 801;
+    const CurveFamily& f = curve_families[curve_index / nlevel];
+    int i = curve_index % nlevel;
+    X = (*f.x)[i][j];
+    Y = (*f.y)[i][j];
+    Z = (*f.z)[i][j];
 }
 
 constexpr int samples = 6 * nlevel * 801;
@@ -86,24 +77,10 @@ constexpr int samples = 6 * nlevel * 801;
 // working them out again from coordinates spread over 35 MB (some 10 % of a surface frame). On
 // one 2 MB boundary, for huge pages as the curves have.
 alignas(2097152) std::uint32_t sample_codes[samples];
-double codes_rows[9];
+std::array<double, 9> codes_rows;
 bool codes_made;
 
-void current_rows(double rows[9])
-{
-    const double now[9] = {rx, ry, rz, gx, gy, gz, bx, by, bz};
-    for (int k = 0; k < 9; k++) rows[k] = now[k];
-}
-
-bool codes_current()
-{
-    double now[9];
-    current_rows(now);
-    if (!codes_made) return false;
-    for (int k = 0; k < 9; k++)
-        if (now[k] != codes_rows[k]) return false;
-    return true;
-}
+std::array<double, 9> loaded_rows() { return {rx, ry, rz, gx, gy, gz, bx, by, bz}; }
 
 // A part's share of the curves' codes, two samples at a time as the colouring of winners does.
 void codes_part(int part)
@@ -131,7 +108,7 @@ void make_sample_colours()
 #endif
     static_assert(samples % 2 == 0);
     run_parts(codes_part, samples / 2);
-    current_rows(codes_rows);
+    codes_rows = loaded_rows();
     codes_made = true;
 }
 
@@ -169,7 +146,7 @@ void curves(const View& view, bool surface)
 void optsolid(const View& view, bool surface)
 {
     // Once, at the first coloured frame, or again for other colour matrices.
-    if (!codes_current()) make_sample_colours();
+    if (!codes_made || codes_rows != loaded_rows()) make_sample_colours();
     glPointSize(1.0);
     curves(view, surface);
     winners_out(sample_codes);

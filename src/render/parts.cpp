@@ -37,10 +37,10 @@ double seconds()
     }
 }
 
-// Part 0's share of each kind of batch, by its job and the power of two of its items (a cage
-// runs the same job as a solid over far fewer lines), moved after every batch toward the share
-// that would have made both parts end together. Which part draws what changes only when a
-// batch's dots are resolved, never what they resolve to.
+// The first part's share of each kind of batch, by its job and the power of two of its items (a
+// cage runs the same job as a solid over far fewer lines), moved after every batch toward the share
+// that would have made both parts end together. Which part draws what changes only when a batch's
+// dots are resolved, never what they resolve to.
 struct Balance {
     void (*job)(int);
     int size;
@@ -48,7 +48,7 @@ struct Balance {
 };
 Balance balances[32];
 double held_share = -1.0; // a share held fixed, if 0 or more
-double running_share;     // part 0's share of the batch running now
+double running_share;     // the first part's share of the batch running now
 
 Balance& balance_of(void (*job)(int), int items)
 {

@@ -1,8 +1,8 @@
 #pragma once
-// A batch's work in two parts on the machine's two cores: the caller runs part 0 while a second
-// thread, started once, runs part 1. Until that thread runs, or with one part chosen, the
-// caller does all of it as part 0 alone. What the parts compute is merged so that the result is
-// the same bits whatever the number of parts.
+// A batch's work in two parts on the machine's two cores: the caller runs the first part while a
+// second thread, started once, runs the second part. Until that thread runs, or with one part
+// chosen, the caller does all of it as the first part alone. What the parts compute is merged so
+// that the result is the same bits whatever the number of parts.
 
 constexpr int max_parts = 2;
 
@@ -23,10 +23,10 @@ void choose_parts(int parts);
 // kind.
 void run_parts(void (*job)(int part), int items, void (*kind)(int part) = nullptr);
 
-// The items [begin, end) of the n items of the batch running that part takes: part 0 the first
-// ones, part 1 the rest; all n with one part.
+// The items [begin, end) of the n items of the batch running that part takes: the first part the
+// first ones, the second the rest; all n with one part.
 void share_of(int part, int n, int& begin, int& end);
 
-// Holds part 0's share of every batch at share (0 to 1) instead of learning it; a negative
+// Holds the first part's share of every batch at share (0 to 1) instead of learning it; a negative
 // share lets it learn again.
 void hold_share(double share);

@@ -20,19 +20,19 @@ const bool second_z_empty = [] {
 }();
 
 // The points handed to GL: each covered cell's column and row and its colour, in the order of
-// part 0's covered list after the merge.
+// the first part's covered list after the merge.
 GLint point_xy[canvas_cells][2];
 GLfloat point_rgba[canvas_cells][4];
 
 SampleXYZ batch_xyz;              // the batch's samples, for the parts colouring its points
 const std::uint32_t* batch_codes; // or the display codes of the batch's samples
 
-// How many of part 1's covered cells, at the start of its list, the last batch left to free.
-// Part 1 frees them at the start of its next batch, on the core whose cache holds them, while
-// part 0 runs; the merge only reads them.
+// How many of the second part's covered cells, at the start of its list, the last batch left to
+// free. The second part frees them at the start of its next batch, on the core whose cache holds
+// them, while the first part runs; the merge only reads them.
 int second_stale;
 
-// Part 1's winners into part 0's cells; part 1's cells are left to free.
+// The second part's winners into the first part's cells; the second part's cells are left to free.
 void merge()
 {
     Cells &a = part_cells[0], &b = part_cells[1];
@@ -152,6 +152,15 @@ void draw(int n, bool coloured)
     glDisableClientState(GL_VERTEX_ARRAY);
 }
 
+// The batch's winners merged, coloured in both parts from batch_xyz or batch_codes, and drawn.
+void hand_over_coloured()
+{
+    merge();
+    run_parts(colour_part, (part_cells[0].ncovered + 1) / 2);
+    draw(part_cells[0].ncovered, true);
+    part_cells[0].ncovered = 0;
+}
+
 } // namespace
 
 Cells part_cells[max_parts] = {
@@ -175,22 +184,16 @@ void resolve_dots(void (*job)(int part), int items)
 
 void winners_out(SampleXYZ xyz)
 {
-    merge();
     batch_xyz = xyz;
     batch_codes = nullptr;
-    run_parts(colour_part, (part_cells[0].ncovered + 1) / 2);
-    draw(part_cells[0].ncovered, true);
-    part_cells[0].ncovered = 0;
+    hand_over_coloured();
 }
 
 void winners_out(const std::uint32_t* codes)
 {
-    merge();
     batch_xyz = nullptr;
     batch_codes = codes;
-    run_parts(colour_part, (part_cells[0].ncovered + 1) / 2);
-    draw(part_cells[0].ncovered, true);
-    part_cells[0].ncovered = 0;
+    hand_over_coloured();
 }
 
 void winners_white()

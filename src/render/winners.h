@@ -5,10 +5,11 @@
 // keeps, per pixel, the sample of its winning dot, and hands GL one coloured point per covered
 // pixel at the end instead of every dot that passes on the way.
 //
-// A batch may run in two parts (render/parts.h), each over its own cells: part 0 draws the first
-// dots of the batch in drawing order over zbuf, part 1 the rest over a depth buffer of its own
-// that starts empty. Part 1's winner of a cell then takes the cell only where it is strictly
-// nearer than part 0's result, so the first dot of the greatest depth wins as in one part.
+// A batch may run in two parts (render/parts.h), each over its own cells: the first part draws the
+// first dots of the batch in drawing order over zbuf, the second part the rest over a depth buffer
+// of its own that starts empty. The second part's winner of a cell then takes the cell only where
+// it is strictly nearer than the first part's result, so the first dot of the greatest depth wins
+// as in one part.
 
 #include "render/parts.h"
 #include "render/zbuffer.h"
@@ -19,22 +20,23 @@ constexpr int canvas_cells = canvas_w * canvas_h;
 
 // One part's cells, indexed column * 600 + row.
 struct Cells {
-    double* z;    // depths: zbuf for part 0; part 1's own, all -1000 when its cells are free
+    // depths: zbuf for the first part; the second part's own, all -1000 when its cells are free
+    double* z;
     int* winner;  // 1 + the sample of each cell's winning dot, 0 where the part has none yet
     int* covered; // cells with a winner, in the order they were first covered
     int ncovered;
 };
 
-// Part 0's cells over zbuf, then part 1's. Between batches no cell of part 0 has a winner; part
-// 1's cells of the last batch are free once part 1 starts its next one, or free_second_cells
-// has run.
+// The first part's cells over zbuf, then the second part's. Between batches no cell of the first
+// part has a winner; the second part's cells of the last batch are free once the second part starts
+// its next one, or free_second_cells has run.
 extern Cells part_cells[max_parts];
 
-// Frees part 1's cells of the last batch now, for dots put in by hand.
+// Frees the second part's cells of the last batch now, for dots put in by hand.
 void free_second_cells();
 
-// A batch's dots through the depth test: job(part) in each part as run_parts runs it, part 1
-// first freeing its cells of the last batch.
+// A batch's dots through the depth test: job(part) in each part as run_parts runs it, the second
+// part first freeing its cells of the last batch.
 void resolve_dots(void (*job)(int part), int items);
 
 // zplot's depth test for a dot of sample s at cell (column * 600 + row) and depth d; the cell is
@@ -74,9 +76,9 @@ inline void dot_at(Cells& c, int cell, double d, int s)
 // XYZ of sample s of the batch, worked out exactly as for its dot; called from both parts.
 using SampleXYZ = void (*)(int s, double& X, double& Y, double& Z);
 
-// After the batch's dots: part 1's winners merged into part 0's, then one GL_POINTS draw of
-// client arrays, a point per covered cell in the display colour of its winning sample; then the
-// cells are free for the next batch.
+// After the batch's dots: the second part's winners merged into the first part's, then one
+// GL_POINTS draw of client arrays, a point per covered cell in the display colour of its winning
+// sample; then the cells are free for the next batch.
 void winners_out(SampleXYZ xyz);
 // The same with the display codes of every sample of the batch known, packed
 // r | g << 8 | b << 16 at codes[s]: looked up, not worked out.

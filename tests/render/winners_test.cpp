@@ -151,7 +151,7 @@ TEST_F(Winners, SameFrameWhereverTheBatchSplits)
         for (int m : {1, 5})
             for (const auto& v : {views[0], views[8]}) {
                 hold_share(share);
-                ASSERT_EQ(compare(m, 1, v[0], v[1], 2), "") << "part 0's share " << share;
+                ASSERT_EQ(compare(m, 1, v[0], v[1], 2), "") << "the first part's share " << share;
             }
 }
 
@@ -198,8 +198,9 @@ TEST_F(Winners, OneDrawOfOneColouredPointPerCoveredPixel)
             }
             EXPECT_EQ(calls[calls.size() - 2].op, Op::DisableClientState);
             EXPECT_EQ(calls.back().op, Op::DisableClientState);
-            // part 0's cells are free again for the next batch, and part 1's once freed (which
-            // part 1 does as it starts its next batch: compare's next call would see any left)
+            // the first part's cells are free again for the next batch, and the second part's once
+            // freed (which the second part does as it starts its next batch: compare's next call
+            // would see any left)
             free_second_cells();
             for (const Cells& c : part_cells) {
                 EXPECT_EQ(c.ncovered, 0);
@@ -221,8 +222,8 @@ TEST_F(Winners, OptimalSolidColoursFollowTheMatricesLoaded)
     ASSERT_EQ(compare(5, 1, 12, 300, 1), "");
 }
 
-// Part 1 frees the cells a batch left it as it starts its next batch, also when batches in one
-// part came between.
+// The second part frees the cells a batch left it as it starts its next batch, also when batches in
+// one part came between.
 TEST_F(Winners, SecondPartFreesItsCellsBeforeItsNextBatch)
 {
     ASSERT_EQ(compare(1, 1, 34, 221, 2), "");
@@ -282,10 +283,10 @@ TEST_F(Winners, FirstDotOfGreatestDepthWins)
     EXPECT_EQ(gld::st.canvas[7][6], (gld::Rgb{0, 0, 0}));
 }
 
-// Part 1 drew the later dots of the batch over its own empty depths: it takes a cell only where
-// it is strictly nearer than part 0's result, which stands for the depth buffer before the
-// batch too; a tie stays with part 0, whose dots came first, and a cell only part 1 covers is
-// handed over with part 1's sample.
+// The second part drew the later dots of the batch over its own empty depths: it takes a cell only
+// where it is strictly nearer than the first part's result, which stands for the depth buffer
+// before the batch too; a tie stays with the first part, whose dots came first, and a cell only the
+// second part covers is handed over with the second part's sample.
 TEST_F(Winners, SecondPartTakesACellOnlyWhereStrictlyNearer)
 {
     model = 1;
