@@ -127,9 +127,10 @@ void line(int part, const Family& f, double value, int first)
         }
     }
     best_kernels().points(batch_view, l.x, l.y, l.z, 1000, l.ix, l.iy, l.d);
+    // Both bounds tested without a branch between them, so that the loop runs in vector lanes.
     for (int j = 0; j < 1000; j++) {
         const bool on =
-            (unsigned)l.ix[j] < (unsigned)canvas_w && (unsigned)l.iy[j] < (unsigned)canvas_h;
+            ((unsigned)l.ix[j] < (unsigned)canvas_w) & ((unsigned)l.iy[j] < (unsigned)canvas_h);
         l.cell[j] = on ? l.ix[j] * canvas_h + l.iy[j] : -1;
     }
     Cells& cells = part_cells[part];
