@@ -17,6 +17,8 @@
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -37,13 +39,18 @@ public:
         testprofiles::save_file(testprofiles::table_lab(), dir + "own_lab.icc");
         const double white[3] = {xxn, 1, zzn};
         using extra::ExtraOption;
-        ASSERT_EQ(extra::add_extra_solids({{ExtraOption::profile, dir + "own_p3.icc"},
-                                              {ExtraOption::primaries,
-                                                  "wide=0.7347,0.2653,0.1152,0.8264,0.1566,0.0177"},
-                                              {ExtraOption::profile, dir + "own_squared.icc"},
-                                              {ExtraOption::profile, dir + "own_lab.icc"}},
-                      white),
-            "");
+        const std::string error = extra::add_extra_solids(
+            {{ExtraOption::profile, dir + "own_p3.icc"},
+                {ExtraOption::primaries, "wide=0.7347,0.2653,0.1152,0.8264,0.1566,0.0177"},
+                {ExtraOption::profile, dir + "own_squared.icc"},
+                {ExtraOption::profile, dir + "own_lab.icc"}},
+            white);
+        // A failed assertion here would leave every test skipped, which ctest does not count as
+        // a failure: the process stops instead.
+        if (!error.empty()) {
+            std::fprintf(stderr, "the user's own solids for the tests: %s\n", error.c_str());
+            std::abort();
+        }
     }
 };
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new OwnSolids);

@@ -6,8 +6,11 @@
 #include <lcms2.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
+
+#include <unistd.h>
 
 namespace testprofiles {
 
@@ -141,9 +144,18 @@ cmsHPROFILE relabelled(cmsProfileClassSignature c, cmsColorSpaceSignature space)
 
 void save_file(const Bytes& bytes, const std::string& path)
 {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!out) throw std::runtime_error(path + ": cannot be written");
+    // Test processes running side by side write the same files: each writes its own temporary
+    // file and renames it into place, so that no process ever reads a file half written.
+    const std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        if (!out) throw std::runtime_error(temporary + ": cannot be written");
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        throw std::runtime_error(path + ": cannot be written");
+    }
 }
 
 Bytes matrix_v2_srgb()

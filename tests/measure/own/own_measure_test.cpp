@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 #include <vector>
@@ -108,12 +109,17 @@ public:
         const double white[3] = {xxn, 1, zzn};
         extra::pcs_to_frame(white, to_frame);
         using extra::ExtraOption;
-        ASSERT_EQ(
+        const std::string error =
             extra::add_extra_solids({{ExtraOption::profile, "sq=" + dir + "own_squared.icc"},
                                         {ExtraOption::profile, "lab=" + dir + "own_lab.icc"},
                                         {ExtraOption::profile, "lin=" + dir + "own_linear.icc"}},
-                white),
-            "");
+                white);
+        // A failed assertion here would leave every test skipped, which ctest does not count as
+        // a failure: the process stops instead.
+        if (!error.empty()) {
+            std::cerr << "the user's own solids for the tests: " << error << '\n';
+            std::abort();
+        }
         squared = find_solid("sq");
         lab = find_solid("lab");
         linear = find_solid("lin");
