@@ -4,6 +4,7 @@
 #include "color/refwhite.h"
 #include "color/solids.h"
 
+#include <algorithm>
 #include <string_view>
 
 const char* const viewer_usage =
@@ -26,6 +27,16 @@ std::string keys()
     std::string k;
     for (int n = 1; n <= solid_count(); n++) k += (n > 1 ? ", " : "") + solid(n).key;
     return k;
+}
+
+// How many values freeglut's option word takes (glutInit's list), or -1 for a word that is
+// not one of its options.
+int glut_option_values(std::string_view word)
+{
+    if (word == "-display" || word == "-geometry") return 1;
+    for (const char* flag : {"-direct", "-indirect", "-iconic", "-gldebug", "-sync"})
+        if (word == flag) return 0;
+    return -1;
 }
 
 } // namespace
@@ -52,9 +63,15 @@ bool take_options(int& argc, char** argv, Options& o, std::string& error)
         } else if (word.substr(0, 2) == "--") {
             error = "unknown option '" + std::string(word) + "'";
             return false;
-        } else {
+        } else if (glut_option_values(word) >= 0) {
+            // freeglut's own, with its value if it takes one: glutInit reads them.
+            const int last = std::min(i + glut_option_values(word), argc - 1);
+            while (i < last) argv[kept++] = argv[i++];
             argv[kept++] = argv[i];
             continue;
+        } else {
+            error = "unexpected argument '" + std::string(word) + "'";
+            return false;
         }
         o.compare_key = value;
         o.compare_given = true;

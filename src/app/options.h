@@ -18,8 +18,8 @@ struct Options {
 };
 
 // Removes the viewer's options from argv (argc shrinks; freeglut's options and the rest stay in
-// order). Returns false with a one-line description in error for a missing value or an unknown
-// option starting with "--". Reads no file.
+// order). Returns false with a one-line description in error for a missing value, an unknown
+// option starting with "--" or a word that is neither the viewer's nor freeglut's. Reads no file.
 bool take_options(int& argc, char** argv, Options& options, std::string& error);
 
 // Appends the extra solids to the table of solids (at most four; the viewer's white must be

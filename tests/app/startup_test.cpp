@@ -91,6 +91,8 @@ TEST(Startup, BadOptionsEndBeforeAnythingIsShown)
             "gamut-viewer: --compare: unknown solid '' (srgb, p3-d65, adobe-rgb, "
             "rec2020, optimal)\n"},
         {"--profil x.icc", "gamut-viewer: unknown option '--profil'\n"},
+        {"srgb", "gamut-viewer: unexpected argument 'srgb'\n"},
+        {"-iconic -displya :1", "gamut-viewer: unexpected argument '-displya'\n"},
         {"--profile", "gamut-viewer: --profile needs [KEY=]FILE\n"},
         {"--profile /no/such.icc",
             "gamut-viewer: /no/such.icc: cannot be opened: No such file or directory\n"},
