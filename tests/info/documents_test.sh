@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# The table that the README and the man page show must be what gamut-info prints: every block
-# between the marker comments is compared with the program's output, line by line; so must the
-# README's table of the test profiles. The error
-# bounds that the measurements state must appear in the man page (and the README's two): a
-# changed bound shows as a missing figure.
+# The documentation must say what the programs do:
+# - every table that docs/colour.md, docs/own-gamuts.md and the man page show between their marker
+#   comments is compared with what gamut-info prints, line by line, and each must have its
+#   expected number of blocks (a table deleted or pasted twice fails too);
+# - the error bounds that the measurements state must appear in the man page (and the two that
+#   docs/colour.md gives): a changed bound shows as a missing figure;
+# - every relative link in README.md and docs/*.md must reach an existing file, and its #anchor
+#   a heading of that file.
+# Arguments: gamut-info, write_profiles, the man page, the header with the bounds, the folder that
+# holds README.md and docs/.
 set -uo pipefail
-prog="$1" readme="$2" manpage="$3" bounds="$4" write_profiles="$5"
+prog="$1" write_profiles="$2" manpage="$3" bounds="$4" root="$5"
+colour="$root/docs/colour.md" own="$root/docs/own-gamuts.md"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 "$prog" >"$tmp/table" || exit 1
@@ -38,17 +44,26 @@ compare() { # file, begin, end, how many blocks it must have, what the program p
     done
 }
 
-compare "$readme" "<!-- gamut-info table -->" "<!-- end of gamut-info table -->" 2 "$tmp/table"
+compare "$colour" "<!-- gamut-info table -->" "<!-- end of gamut-info table -->" 1 "$tmp/table"
 compare "$manpage" '.\" table begin' '.\" table end' 1 "$tmp/table"
-compare "$readme" "<!-- gamut-info compare -->" "<!-- end of gamut-info compare -->" 1 \
+compare "$colour" "<!-- gamut-info compare -->" "<!-- end of gamut-info compare -->" 1 \
     "$tmp/compare"
-# The table with the test profiles, as the README's section on your own gamuts shows it: run in
-# the profiles' folder, so that their keys come from their file names.
+# The table with the test profiles, as the page on your own gamuts shows it: run in the
+# profiles' folder, so that their keys come from their file names.
 mkdir "$tmp/profiles"
 "$write_profiles" "$tmp/profiles" || exit 1
 (cd "$tmp/profiles" && "$prog" --profile sRGB-v2.icc --profile P3-v4.icc --profile print.icc) \
     >"$tmp/own" || exit 1
-compare "$readme" "<!-- own gamut table -->" "<!-- end of own gamut table -->" 1 "$tmp/own"
+compare "$own" "<!-- own gamut table -->" "<!-- end of own gamut table -->" 1 "$tmp/own"
+# No other file may hold a copy of a table: a copy would go stale unchecked.
+for f in "$root/README.md" "$root"/docs/*.md; do
+    case "$f" in "$colour" | "$own") continue ;; esac
+    if grep -q -e '^<!-- gamut-info ' -e '^<!-- own gamut table' "$f"; then
+        echo "FAIL: $(basename "$f") holds a copy of a gamut-info table" >&2
+        fail=1
+    fi
+done
+
 for name in volume_bound share_bound inside_bound distance_bound surface_bound; do
     value="$(sed -n "s/^constexpr double $name = \(.*\);/\1/p" "$bounds")"
     if [ -z "$value" ]; then
@@ -61,7 +76,52 @@ for name in volume_bound share_bound inside_bound distance_bound surface_bound; 
 done
 for name in volume_bound inside_bound; do
     value="$(sed -n "s/^constexpr double $name = \(.*\);/\1/p" "$bounds")"
-    grep -qF -- "$value" "$readme" || { echo "FAIL: the README does not give $name = $value" >&2; fail=1; }
+    grep -qF -- "$value" "$colour" || { echo "FAIL: colour.md does not give $name = $value" >&2; fail=1; }
 done
-[ "$fail" -eq 0 ] && echo "README and man page tables agree with gamut-info; the bounds are stated"
+
+# anchors FILE: the anchors of the file's headings as a web page of it names them (lower case,
+# punctuation dropped, spaces as hyphens), one a line; code blocks hold no headings.
+anchors() {
+    awk '/^```/ { code = !code; next }
+        !code && /^#+ / {
+            s = tolower($0); sub(/^#+ /, "", s)
+            gsub(/[^a-z0-9 _-]/, "", s); gsub(/ /, "-", s); print s }' "$1"
+}
+# links FILE: each relative link target of the file outside code blocks and code spans, one a
+# line.
+links() {
+    awk '/^```/ { code = !code; next }
+        !code {
+            line = $0; gsub(/`[^`]*`/, "", line)
+            while (match(line, /\]\([^) ]+\)/)) {
+                target = substr(line, RSTART + 2, RLENGTH - 3)
+                line = substr(line, RSTART + RLENGTH)
+                if (target !~ /^[a-z]+:/) print target
+            } }' "$1"
+}
+checked=0
+for f in "$root/README.md" "$root"/docs/*.md; do
+    dir="$(dirname "$f")"
+    while IFS= read -r target; do
+        checked=$((checked + 1))
+        path="${target%%#*}" anchor=""
+        [ "$path" != "$target" ] && anchor="${target#*#}"
+        dest="$f"
+        [ -n "$path" ] && dest="$dir/$path"
+        if [ ! -e "$dest" ]; then
+            echo "FAIL: $(basename "$f") links to $target: no such file" >&2
+            fail=1
+        elif [ -n "$anchor" ] && ! anchors "$dest" | grep -qxF -- "$anchor"; then
+            echo "FAIL: $(basename "$f") links to $target: no such heading" >&2
+            fail=1
+        fi
+    done < <(links "$f")
+done
+if [ "$checked" -eq 0 ]; then
+    echo "FAIL: no links found in the documentation" >&2
+    fail=1
+fi
+
+[ "$fail" -eq 0 ] &&
+    echo "the documentation's tables agree with gamut-info, the bounds are stated, $checked links resolve"
 exit "$fail"
