@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regenerates the README's pictures from the real program: starts the viewer on a private
+# Regenerates the documentation's pictures from the real program: starts the viewer on a private
 # Xvfb display, types keys into it, waits for each frame by counting its glFlush calls, and
 # saves the window's 800 x 600 canvas as PNG, plus 200 x 150 thumbnails and a 128 x 128 icon.
 #

@@ -2,7 +2,7 @@
 # Runs screenshots.sh into a temporary folder and checks its pictures: every full picture an
 # 800 x 600 PNG that is not close to one colour and differs from every other (so each key
 # reached the viewer), the thumbnails 200 x 150, the icon 128 x 128; and every picture holds
-# the same pixels as its copy in docs/images, which the README shows.
+# the same pixels as its copy in docs/images, which the documentation shows.
 set -euo pipefail
 script="$1" snap="$2"
 out="$(mktemp -d)"

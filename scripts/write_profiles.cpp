@@ -1,4 +1,4 @@
-// Writes ICC profiles made with Little-CMS into a folder: the README's examples of the user's own
+// Writes ICC profiles made with Little-CMS into a folder: the examples of the user's own
 // gamuts (a matrix profile of version 2, one of version 4 with a chromatic adaptation tag and a
 // D50 white, a printer's table-based one) and bad ones for the program tests.
 //   write_profiles DIR
