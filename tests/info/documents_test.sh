@@ -76,7 +76,10 @@ for name in volume_bound share_bound inside_bound distance_bound surface_bound; 
 done
 for name in volume_bound inside_bound; do
     value="$(sed -n "s/^constexpr double $name = \(.*\);/\1/p" "$bounds")"
-    grep -qF -- "$value" "$colour" || { echo "FAIL: colour.md does not give $name = $value" >&2; fail=1; }
+    if ! grep -qF -- "$value" "$colour"; then
+        echo "FAIL: colour.md does not give $name = $value" >&2
+        fail=1
+    fi
 done
 
 # anchors FILE: the anchors of the file's headings as a web page of it names them (lower case,
@@ -122,6 +125,5 @@ if [ "$checked" -eq 0 ]; then
     fail=1
 fi
 
-[ "$fail" -eq 0 ] &&
-    echo "the documentation's tables agree with gamut-info, the bounds are stated, $checked links resolve"
+[ "$fail" -eq 0 ] && echo "tables agree with gamut-info, the bounds are stated, $checked links work"
 exit "$fail"
