@@ -1,6 +1,6 @@
 // Any text as a line of `inside -`: blank, three finite numbers each echoed as typed, or bad
 // with a reason.
-#include "info/numbers.h"
+#include "info/parse_line.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "info/cli.h"
 
+#include "color/decimal.h"
 #include "color/solids.h"
-#include "info/numbers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -224,7 +224,7 @@ bool parse_arguments(int argc, const char* const* argv, Arguments& a, std::strin
         for (int i = 0; i < 3; ++i) {
             a.xyz_text[i] = operands[i + 1];
             std::string fault;
-            if (!parse_number(operands[i + 1], a.xyz[i], fault)) {
+            if (!parse_decimal(operands[i + 1], a.xyz[i], fault)) {
                 error = std::string(axis[i]) + ": " + fault;
                 return false;
             }

@@ -3,6 +3,7 @@
 // XYZ volumes and in xy and u'v' chromaticity areas; and the three ways it is printed.
 
 #include "info/cli.h"
+#include "measure/labsolid.h"
 
 #include <array>
 #include <string>
@@ -10,18 +11,15 @@
 
 namespace info {
 
-struct Pair {
-    double covers; // |A and B| / |B|: "A covers B", 0..1
-    double ratio;  // |A| / |B|
-};
-
 struct Comparison {
-    std::vector<int> solids; // by number, in the table's order
-    // [space][a][b]: solid a against solid b, spaces in the order of Space
-    std::array<std::vector<std::vector<Pair>>, 4> pair;
+    std::vector<int> solids;       // by number, in the table's order
+    std::vector<std::string> keys; // of the same solids, as printed
+    // [space][a][b]: solid a against solid b (a covers b, 0..1), spaces in the order of Space
+    std::array<std::vector<std::vector<measure::Coverage>>, 4> pair;
 };
 
-// Computes every pair in every space; measure::prepare() must have run.
+// Computes every pair in every space, and keys every solid as the table of solids does;
+// measure::prepare() must have run.
 Comparison measure_comparison();
 
 // Text: the matrix "row covers column" in percent, then the ratios row / column, in one space.

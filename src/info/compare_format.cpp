@@ -1,6 +1,6 @@
 #include "info/compare.h"
 
-#include "color/solids.h"
+#include "info/shortest_number.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,9 +16,6 @@ void append(std::string& out, const char* format, auto... values)
     out.append(buffer, static_cast<std::size_t>(n));
 }
 
-// Six significant digits, as the table's JSON and CSV.
-void append_number(std::string& out, double value) { append(out, "%.6g", value); }
-
 const char* const space_key[4] = {"lab", "xyz", "xy", "uv"};
 const char* const space_title[4] = {"CIELAB volume (Bradford-adapted to D50)", "XYZ volume",
     "CIE 1931 xy chromaticity area", "CIE 1976 u'v' chromaticity area"};
@@ -27,15 +24,15 @@ const char* const space_title[4] = {"CIELAB volume (Bradford-adapted to D50)", "
 void matrix(std::string& out, const Comparison& c, int space, bool covers)
 {
     std::size_t width = 8;
-    for (int n : c.solids) width = std::max(width, solid(n).key.size() + 1);
+    for (const std::string& key : c.keys) width = std::max(width, key.size() + 1);
     const int w = static_cast<int>(width);
     append(out, "%-*s", w, "");
-    for (int n : c.solids) append(out, " %*s", w, solid(n).key.c_str());
+    for (const std::string& key : c.keys) append(out, " %*s", w, key.c_str());
     out += '\n';
-    for (std::size_t a = 0; a < c.solids.size(); ++a) {
-        append(out, "%-*s", w, solid(c.solids[a]).key.c_str());
-        for (std::size_t b = 0; b < c.solids.size(); ++b) {
-            const Pair& p = c.pair[space][a][b];
+    for (std::size_t a = 0; a < c.keys.size(); ++a) {
+        append(out, "%-*s", w, c.keys[a].c_str());
+        for (std::size_t b = 0; b < c.keys.size(); ++b) {
+            const measure::Coverage& p = c.pair[space][a][b];
             if (covers)
                 append(out, " %*.2f", w, 100 * p.covers);
             else
@@ -62,18 +59,17 @@ std::string format_comparison_json(const Comparison& c)
 {
     // Keys are ASCII without quotes or backslashes: nothing to escape.
     std::string out = "{\"pairs\": [\n";
-    const std::size_t n = c.solids.size();
+    const std::size_t n = c.keys.size();
     for (std::size_t a = 0; a < n; ++a)
         for (std::size_t b = 0; b < n; ++b) {
-            out += "  {\"a\": \"" + solid(c.solids[a]).key + "\", \"b\": \"" +
-                solid(c.solids[b]).key + "\"";
+            out += "  {\"a\": \"" + c.keys[a] + "\", \"b\": \"" + c.keys[b] + "\"";
             for (int s = 0; s < 4; ++s) {
                 out += ", \"";
                 out += space_key[s];
                 out += "\": {\"covers\": ";
-                append_number(out, c.pair[s][a][b].covers);
+                append_shortest(out, c.pair[s][a][b].covers);
                 out += ", \"ratio\": ";
-                append_number(out, c.pair[s][a][b].ratio);
+                append_shortest(out, c.pair[s][a][b].ratio);
                 out += "}";
             }
             out += a + 1 == n && b + 1 == n ? "}\n" : "},\n";
@@ -87,15 +83,15 @@ std::string format_comparison_csv(const Comparison& c)
     std::string out = "a,b";
     for (const char* k : space_key) out += std::string(",") + k + "_covers," + k + "_ratio";
     out += '\n';
-    const std::size_t n = c.solids.size();
+    const std::size_t n = c.keys.size();
     for (std::size_t a = 0; a < n; ++a)
         for (std::size_t b = 0; b < n; ++b) {
-            out += solid(c.solids[a]).key + ',' + solid(c.solids[b]).key;
+            out += c.keys[a] + ',' + c.keys[b];
             for (int s = 0; s < 4; ++s) {
                 out += ',';
-                append_number(out, c.pair[s][a][b].covers);
+                append_shortest(out, c.pair[s][a][b].covers);
                 out += ',';
-                append_number(out, c.pair[s][a][b].ratio);
+                append_shortest(out, c.pair[s][a][b].ratio);
             }
             out += '\n';
         }

@@ -9,9 +9,12 @@ namespace info {
 Comparison measure_comparison()
 {
     Comparison c;
-    for (int n = 1; n <= solid_count(); ++n) c.solids.push_back(n);
+    for (int n = 1; n <= solid_count(); ++n) {
+        c.solids.push_back(n);
+        c.keys.push_back(solid(n).key);
+    }
     const std::size_t count = c.solids.size();
-    for (auto& space : c.pair) space.assign(count, std::vector<Pair>(count));
+    for (auto& space : c.pair) space.assign(count, std::vector<measure::Coverage>(count));
 
     // CIELAB and XYZ: exact pairs from the exact solids, pairs with a profile's surface by rays.
     const auto volumes = measure::compare_solids(c.solids);

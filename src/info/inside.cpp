@@ -1,7 +1,6 @@
 #include "info/inside.h"
 
-#include "color/solids.h"
-#include "info/numbers.h"
+#include "info/parse_line.h"
 
 #include <cerrno>
 #include <cstring>
@@ -11,51 +10,39 @@
 
 namespace info {
 
-const std::vector<int>& inside_columns()
-{
-    static const std::vector<int> columns = [] {
-        std::vector<int> c;
-        for (int n = 1; n <= solid_count(); ++n)
-            if (solid(n).kind == SolidKind::optimal) c.push_back(n);
-        for (int n = 1; n <= solid_count(); ++n)
-            if (solid(n).kind != SolidKind::optimal) c.push_back(n);
-        return c;
-    }();
-    return columns;
-}
-
-void put_inside_header(Output& out)
+void put_inside_header(Output& out, std::span<const std::string> keys)
 {
     put(out, "# x y z");
-    for (int n : inside_columns()) {
+    for (const std::string& key : keys) {
         put(out, ' ');
-        put(out, solid(n).key);
+        put(out, key);
     }
     put(out, '\n');
 }
 
-void put_inside_line(Output& out, const std::string_view text[3], const bool in[])
+void put_inside_line(
+    Output& out, const std::string_view text[3], const bool in[], std::size_t columns)
 {
     put(out, text[0]);
     put(out, ' ');
     put(out, text[1]);
     put(out, ' ');
     put(out, text[2]);
-    const std::size_t columns = inside_columns().size();
     for (std::size_t i = 0; i < columns; ++i) put(out, in[i] ? " in" : " out");
     put(out, '\n');
 }
 
-int inside_stream(int in_fd, Output& out, Classify classify, std::string& error)
+int inside_stream(int in_fd, Output& out, std::span<const std::string> keys, Classify classify,
+    std::string& error)
 {
     constexpr std::size_t block = 1 << 20;
     std::vector<char> buffer(2 * block);
     std::size_t held = 0; // bytes of a line not yet complete, at the start of buffer
     long line_number = 0;
-    const std::unique_ptr<bool[]> in(new bool[inside_columns().size()]);
+    const std::unique_ptr<bool[]> in(new bool[keys.size()]);
     bool at_end = false;
     bool short_read = false;
-    put_inside_header(out);
+    put_inside_header(out, keys);
 
     while (!at_end) {
         // A short read means the input comes as it is typed or piped: answer what came so far
@@ -90,7 +77,7 @@ int inside_stream(int in_fd, Output& out, Classify classify, std::string& error)
             case Line::blank: break;
             case Line::triple: {
                 classify(triple.value, in.get());
-                put_inside_line(out, triple.text, in.get());
+                put_inside_line(out, triple.text, in.get(), keys.size());
                 break;
             }
             case Line::bad:

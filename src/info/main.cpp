@@ -11,8 +11,8 @@
 #include "info/mesh_file.h"
 #include "info/output.h"
 #include "info/pictures.h"
-#include "info/report.h"
 #include "info/rings_json.h"
+#include "info/table.h"
 #include "info/usage.h"
 #include "measure/labtable.h"
 #include "measure/measure.h"
@@ -62,15 +62,17 @@ int run_inside(const info::Arguments& a)
 {
     measure::prepare();
     info::Output out = info::make_output(STDOUT_FILENO, 1 << 20);
+    const std::vector<std::string>& keys = info::inside_columns().keys;
     if (!a.inside_stdin) {
-        const std::unique_ptr<bool[]> in(new bool[info::inside_columns().size()]);
+        const std::unique_ptr<bool[]> in(new bool[keys.size()]);
         info::classify_by_measure(a.xyz, in.get());
-        info::put_inside_header(out);
-        info::put_inside_line(out, a.xyz_text, in.get());
+        info::put_inside_header(out, keys);
+        info::put_inside_line(out, a.xyz_text, in.get(), keys.size());
         return info::flush(out) ? 0 : output_failure(out.error);
     }
     std::string error;
-    const int status = info::inside_stream(STDIN_FILENO, out, info::classify_by_measure, error);
+    const int status =
+        info::inside_stream(STDIN_FILENO, out, keys, info::classify_by_measure, error);
     if (status == 2) return bad_input(error);
     if (status != 0) std::fprintf(stderr, "gamut-info: %s\n", error.c_str());
     return status;

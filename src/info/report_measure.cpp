@@ -1,4 +1,4 @@
-#include "info/report.h"
+#include "info/table.h"
 
 #include "color/solids.h"
 #include "measure/chromaticity.h"
@@ -70,8 +70,17 @@ Report measure_report()
     for (int n = 1; n <= solid_count(); ++n) {
         SolidFigures s{};
         s.number = n;
+        s.key = solid(n).key;
+        s.name = solid(n).name;
+        if (solid(n).origin == SolidOrigin::profile) {
+            s.origin = "profile";
+            s.file = solid(n).file;
+        } else if (solid(n).origin == SolidOrigin::primaries) {
+            s.origin = "primaries";
+        }
+        s.has_corners = cube_image(solid(n).kind);
         s.volume = measure::volume(n);
-        if (cube_image(solid(n).kind)) {
+        if (s.has_corners) {
             s.covers_optimal = measure::covers_optimal(n);
             s.outside_optimal = measure::outside_optimal(n);
             for (int c = measure::red; c <= measure::yellow; ++c) {

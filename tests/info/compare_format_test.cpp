@@ -9,7 +9,7 @@ namespace {
 info::Comparison fixture()
 {
     info::Comparison c;
-    c.solids = {1, 5};
+    c.keys = {"srgb", "optimal"};
     for (int s = 0; s < 4; ++s) {
         const double k = 1 + 0.1 * s;
         c.pair[s] = {{{1, 1}, {0.5 / k, 0.45 / k}}, {{1, 2.2 * k}, {1, 1}}};
@@ -47,7 +47,8 @@ TEST(CompareFormat, JsonAndCsvGiveEveryOrderedPairInEverySpace)
         "1, \"ratio\": 1}},\n"))
         << json;
     EXPECT_NE(json.find("{\"a\": \"srgb\", \"b\": \"optimal\", \"lab\": {\"covers\": 0.5, "
-                        "\"ratio\": 0.45}, \"xyz\": {\"covers\": 0.454545, \"ratio\": 0.409091}"),
+                        "\"ratio\": 0.45}, \"xyz\": {\"covers\": 0.45454545454545453, \"ratio\": "
+                        "0.40909090909090906}"),
         std::string::npos)
         << json;
     EXPECT_TRUE(json.ends_with("\"uv\": {\"covers\": 1, \"ratio\": 1}}\n]}\n")) << json;
@@ -55,8 +56,9 @@ TEST(CompareFormat, JsonAndCsvGiveEveryOrderedPairInEverySpace)
     EXPECT_EQ(info::format_comparison_csv(fixture()),
         "a,b,lab_covers,lab_ratio,xyz_covers,xyz_ratio,xy_covers,xy_ratio,uv_covers,uv_ratio\n"
         "srgb,srgb,1,1,1,1,1,1,1,1\n"
-        "srgb,optimal,0.5,0.45,0.454545,0.409091,0.416667,0.375,0.384615,0.346154\n"
-        "optimal,srgb,1,2.2,1,2.42,1,2.64,1,2.86\n"
+        "srgb,optimal,0.5,0.45,0.45454545454545453,0.40909090909090906,0.4166666666666667,0.375,"
+        "0.3846153846153846,0.34615384615384615\n"
+        "optimal,srgb,1,2.2,1,2.4200000000000004,1,2.64,1,2.8600000000000003\n"
         "optimal,optimal,1,1,1,1,1,1,1,1\n");
 }
 
@@ -69,8 +71,8 @@ TEST(RingsJson, KeyHuesTenRingsOf360AndTheVolume)
     const std::string json = info::rings_json("rec2020", p);
     EXPECT_TRUE(json.starts_with("{\"key\": \"rec2020\",\n \"hue_deg\": [0.5, 1.5, 2.5, ")) << json;
     EXPECT_NE(json.find("358.5, 359.5],\n \"radius\": [\n  [10, 10.001, "), std::string::npos);
-    EXPECT_NE(json.find("100.358, 100.359]\n ],\n \"volume_lab_0_100\": 1.23457e+06}\n"),
-        std::string::npos)
+    EXPECT_NE(
+        json.find("100.358, 100.359]\n ],\n \"volume_lab_0_100\": 1234567.8}\n"), std::string::npos)
         << json.substr(json.size() - 200);
     int rows = 0;
     for (std::size_t at = 0; (at = json.find("\n  [", at)) != std::string::npos; ++at) ++rows;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -19,6 +20,8 @@ void by_sign(const double v[3], bool in[5])
     in[3] = v[0] + v[1] > 0;
     in[4] = v[1] + v[2] > 0;
 }
+
+const std::vector<std::string> keys = {"optimal", "srgb", "p3-d65", "adobe-rgb", "rec2020"};
 
 struct Streamed {
     int status;
@@ -34,7 +37,7 @@ Streamed run(const std::string& input, std::size_t out_capacity = 1 << 16)
     std::rewind(in);
     info::Output o = info::make_output(fileno(out), out_capacity);
     Streamed r;
-    r.status = info::inside_stream(fileno(in), o, by_sign, r.error);
+    r.status = info::inside_stream(fileno(in), o, keys, by_sign, r.error);
     std::rewind(out);
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
@@ -110,7 +113,7 @@ TEST(InsideStream, AFailedWriteIsReported)
     close(pipe_fds[1]);
     info::Output o = info::make_output(pipe_fds[0], 1024); // the read end cannot be written
     std::string error;
-    EXPECT_EQ(info::inside_stream(fileno(in), o, by_sign, error), 1);
+    EXPECT_EQ(info::inside_stream(fileno(in), o, keys, by_sign, error), 1);
     EXPECT_EQ(error, "standard output: Bad file descriptor");
     close(pipe_fds[0]);
     std::fclose(in);

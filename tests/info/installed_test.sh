@@ -45,24 +45,43 @@ for key, s in solids.items():
             check(c["corner"] in ("red", "green", "blue", "cyan", "magenta", "yellow") and c["distance"] > 0,
                   f"{key} corner {c}")
 
+# CSV and JSON carry the same doubles: every figure read back from both is equal.
 rows = list(csv.DictReader(open(f"{tmp}/table.csv")))
 check([r["key"] for r in rows] == list(solids), "csv keys")
 for r in rows:
     s = solids[r["key"]]
-    check(r["name"] == s["name"] and float(r["volume"]) == s["volume"], f"csv row {r['key']}")
-    if r["key"] != "optimal":
-        check(float(r["covers_optimal"]) == s["covers_optimal"], f"csv covers {r['key']}")
-        corners = [c.split(":")[0] for c in r["corners_outside"].split(";") if c]
-        check(corners == [c["corner"] for c in s["corners_outside"]], f"csv corners {r['key']}")
+    check(r["name"] == s["name"], f"csv name {r['key']}")
+    for column in ("volume", "covers_optimal", "outside_optimal", "volume_lab", "covers_optimal_lab",
+                   "area_xy", "area_uv"):
+        check((float(r[column]) if r[column] else None) == s.get(column), f"csv {column} {r['key']}")
+    corners = [c.split(":") for c in r["corners_outside"].split(";") if c]
+    check([(c, float(d)) for c, d in corners] ==
+          [(c["corner"], c["distance"]) for c in s.get("corners_outside", [])], f"csv corners {r['key']}")
 
-text = open(f"{tmp}/table.txt").read().splitlines()
-check(text[0].split()[:2] == ["solid", "volume"], "text header")
-optimal_rows = [line.split() for line in text if line.startswith("Optimal solid of D65")]
-check(len(optimal_rows) == 2, "text: the optimal solid in the XYZ and the CIELAB block")
-check(optimal_rows[0] == ["Optimal", "solid", "of", "D65", f"{solids['optimal']['volume']:.4f}"],
-      "text XYZ row")
-# (JSON keeps six significant digits, the text whole units)
-check(abs(float(optimal_rows[1][4]) / solids['optimal']['volume_lab'] - 1) < 1e-5, "text CIELAB row")
+# The text table rounds the very figures of the JSON: each of its numbers is a JSON figure
+# rounded as the table rounds it (six significant digits would miss the units of a CIELAB volume).
+text = open(f"{tmp}/table.txt").read()
+check(text.split()[:2] == ["solid", "volume"], "text header")
+def figures(block):
+    """Each solid's fields after its name in one block of the table, its corner rows joined."""
+    by_name, name = {}, None
+    for line in block.splitlines()[1:]:
+        if line.startswith(" "):
+            by_name[name] += line.split()
+            continue
+        name = next(s["name"] for s in solids.values() if line.startswith(s["name"] + " "))
+        by_name[name] = line[len(name):].split()
+    return by_name
+xyz_block, lab_block = text.split("\n\n")
+for key, s in solids.items():
+    xyz, lab = [f"{s['volume']:.4f}"], [f"{s['volume_lab']:.0f}"]
+    if "covers_optimal" in s:
+        xyz += [f"{100 * s['covers_optimal']:.2f}", "%", f"{100 * s['outside_optimal']:.2f}", "%"]
+        xyz += [t for c in s["corners_outside"] for t in (c["corner"], f"{c['distance']:.4f}")] or ["none"]
+        lab += [f"{100 * s['covers_optimal_lab']:.2f}", "%"]
+    lab += [f"{s['area_xy']:.4f}", f"{s['area_uv']:.4f}"]
+    check(figures(xyz_block).get(s["name"]) == xyz, f"text XYZ row {key}: {xyz}")
+    check(figures(lab_block).get(s["name"]) == lab, f"text CIELAB row {key}: {lab}")
 
 header = "# x y z optimal srgb p3-d65 adobe-rgb rec2020"
 check(open(f"{tmp}/inside1.txt").read() == f"{header}\n0.2 0.2 0.2 in in in in in\n", "inside X Y Z")

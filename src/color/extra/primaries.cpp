@@ -1,7 +1,7 @@
 #include "color/extra/primaries.h"
 
 #include "color/bradford.h"
-#include "color/extra/decimal.h"
+#include "color/decimal.h"
 #include "color/extra/matrix3.h"
 #include "color/extra/solid_key.h"
 

@@ -4,7 +4,6 @@
 
 #include "color/bradford.h"
 #include "color/colorspace.h"
-#include "color/extra/decimal.h"
 #include "color/solids.h"
 
 #include <gtest/gtest.h>
@@ -118,23 +117,6 @@ TEST(Primaries, MalformedOnesSayWhatIsWrong)
         Primaries p;
         EXPECT_EQ(parse_primaries_option(c.argument, builtins(), p),
             "--primaries " + std::string(c.argument) + ": " + c.error);
-    }
-}
-
-TEST(Decimal, TakesWhatPeopleWriteAndNothingElse)
-{
-    const struct {
-        const char* text;
-        bool ok;
-        double value;
-    } cases[] = {{"0.3127", true, 0.3127}, {"+.5", true, 0.5}, {"-1e-3", true, -1e-3},
-        {"1.", true, 1}, {"+-1", false, 0}, {"1 ", false, 0}, {"inf", false, 0}, {"", false, 0},
-        {"1e", false, 0}};
-    for (const auto& c : cases) {
-        double v = 0;
-        std::string error;
-        EXPECT_EQ(parse_decimal(c.text, v, error), c.ok) << c.text;
-        if (c.ok) { EXPECT_EQ(v, c.value) << c.text; }
     }
 }
 

@@ -15,14 +15,19 @@ struct CornerOutside {
 
 struct SolidFigures {
     int number; // in the table of solids
+    std::string key, name;
+    // For the user's own solids: "profile" (with the profile's file as given) or "primaries";
+    // empty for a built-in solid.
+    std::string origin, file;
+    bool has_corners; // an RGB cube's image, with coloured corners
     double volume;
-    // RGB solids only; shares as fractions 0..1
+    // Solids with corners only; shares as fractions 0..1
     double covers_optimal;
     double outside_optimal;
     int corners_outside_count;
     CornerOutside corners_outside[6];
     double volume_lab;         // CIELAB, in (delta E*ab)^3
-    double covers_optimal_lab; // cube images only (RGB and profile solids), fraction 0..1
+    double covers_optimal_lab; // solids with corners only, fraction 0..1
     double area_xy, area_uv;   // of the region in the CIE 1931 xy and CIE 1976 u'v' diagrams
 };
 
@@ -31,7 +36,8 @@ struct Report {
     std::vector<SolidFigures> solid;
 };
 
-// Computes the figures, the optimal solid first (measure::prepare()) among them.
+// Computes the figures, the optimal solid first (measure::prepare()) among them, and names
+// every solid as the table of solids does.
 Report measure_report();
 
 // Aligned text for people, shares in percent; JSON and CSV for programs, shares as fractions.

@@ -1,9 +1,7 @@
-#include "color/extra/decimal.h"
+#include "color/decimal.h"
 
 #include <charconv>
 #include <cmath>
-
-namespace extra {
 
 // Built up by appending: GCC 12 warns falsely (-Wrestrict) at -O3 on a one-character literal
 // concatenated to a string.
@@ -21,7 +19,7 @@ bool parse_decimal(std::string_view text, double& value, std::string& error)
 {
     const char* first = text.data();
     const char* last = first + text.size();
-    // std::from_chars takes no leading plus; people write one.
+    // std::from_chars takes no leading plus; people and other programs write one.
     if (last - first > 1 && *first == '+' && first[1] != '-' && first[1] != '+') ++first;
     auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
     if (first == last || end != last || ec == std::errc::invalid_argument) {
@@ -34,5 +32,3 @@ bool parse_decimal(std::string_view text, double& value, std::string& error)
     }
     return true;
 }
-
-} // namespace extra

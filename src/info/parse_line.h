@@ -1,14 +1,10 @@
 #pragma once
-// Numbers as users type them, on the command line and in the lines of `inside -`.
+// The lines of `inside -`: three numbers as users type them.
 
 #include <string>
 #include <string_view>
 
 namespace info {
-
-// Parses the whole of text as a finite decimal number (an optional sign, digits, a point, an
-// exponent). On failure returns false and describes the fault in error.
-bool parse_number(std::string_view text, double& value, std::string& error);
 
 // One line of input to `inside -`: three numbers separated by white space and at most one comma
 // each; a '#' starts a comment that runs to the end of the line.

@@ -1,6 +1,6 @@
-#include "info/report.h"
+#include "info/table.h"
 
-#include "color/solids.h"
+#include "info/shortest_number.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,14 +22,14 @@ std::string format_text(const Report& report)
 {
     int width = 20;
     for (const SolidFigures& s : report.solid)
-        width = std::max(width, static_cast<int>(solid(s.number).name.size()));
+        width = std::max(width, static_cast<int>(s.name.size()));
     std::string out;
     append(out, "%-*s  %7s  %14s  %15s  %-7s %8s\n", width, "solid", "volume", "covers optimal",
         "outside optimal", "corner", "distance");
     for (const SolidFigures& s : report.solid) {
-        const std::string_view name = solid(s.number).name;
+        const std::string_view name = s.name;
         const int name_size = static_cast<int>(name.size());
-        if (!cube_image(solid(s.number).kind)) {
+        if (!s.has_corners) {
             append(out, "%-*.*s  %7.4f\n", width, name_size, name.data(), s.volume);
             continue;
         }
@@ -49,10 +49,9 @@ std::string format_text(const Report& report)
     append(out, "\n%-*s  %13s  %14s  %8s  %9s\n", width, "solid", "CIELAB volume", "covers optimal",
         "area xy", "area u'v'");
     for (const SolidFigures& s : report.solid) {
-        const std::string_view name = solid(s.number).name;
-        append(
-            out, "%-*.*s  %13.0f", width, static_cast<int>(name.size()), name.data(), s.volume_lab);
-        if (cube_image(solid(s.number).kind))
+        append(out, "%-*.*s  %13.0f", width, static_cast<int>(s.name.size()), s.name.data(),
+            s.volume_lab);
+        if (s.has_corners)
             append(out, "  %12.2f %%", 100 * s.covers_optimal_lab);
         else
             append(out, "  %14s", "");
@@ -60,9 +59,6 @@ std::string format_text(const Report& report)
     }
     return out;
 }
-
-// Six significant digits: more than the figures' accuracy, and the same in JSON and CSV.
-static void append_number(std::string& out, double value) { append(out, "%.6g", value); }
 
 // A length of valid UTF-8 starting at text[0], or 0 for a byte that starts none.
 static std::size_t utf8_length(std::string_view text)
@@ -132,45 +128,47 @@ std::string format_json(const Report& report)
     std::string out = "{\"solids\": [\n";
     for (std::size_t i = 0; i < report.solid.size(); ++i) {
         const SolidFigures& s = report.solid[i];
-        const Solid& solid = ::solid(s.number);
         out += "  {\"key\": \"";
-        out += solid.key;
+        out += s.key;
         out += "\", \"name\": ";
-        append_json_string(out, solid.name);
-        if (solid.origin == SolidOrigin::profile) {
-            out += ", \"kind\": \"profile\", \"file\": ";
-            append_json_string(out, solid.file);
-        } else if (solid.origin == SolidOrigin::primaries) {
-            out += ", \"kind\": \"primaries\"";
+        append_json_string(out, s.name);
+        if (!s.origin.empty()) {
+            out += ", \"kind\": \"";
+            out += s.origin;
+            out += '"';
+        }
+        if (!s.file.empty()) {
+            out += ", \"file\": ";
+            append_json_string(out, s.file);
         }
         out += ", \"volume\": ";
-        append_number(out, s.volume);
-        if (cube_image(solid.kind)) {
+        append_shortest(out, s.volume);
+        if (s.has_corners) {
             out += ", \"covers_optimal\": ";
-            append_number(out, s.covers_optimal);
+            append_shortest(out, s.covers_optimal);
             out += ", \"outside_optimal\": ";
-            append_number(out, s.outside_optimal);
+            append_shortest(out, s.outside_optimal);
             out += ", \"corners_outside\": [";
             for (int c = 0; c < s.corners_outside_count; ++c) {
                 out += c ? ", " : "";
                 out += "{\"corner\": \"";
                 out += measure::corner_name(s.corners_outside[c].corner);
                 out += "\", \"distance\": ";
-                append_number(out, s.corners_outside[c].distance);
+                append_shortest(out, s.corners_outside[c].distance);
                 out += "}";
             }
             out += "]";
         }
         out += ", \"volume_lab\": ";
-        append_number(out, s.volume_lab);
-        if (cube_image(solid.kind)) {
+        append_shortest(out, s.volume_lab);
+        if (s.has_corners) {
             out += ", \"covers_optimal_lab\": ";
-            append_number(out, s.covers_optimal_lab);
+            append_shortest(out, s.covers_optimal_lab);
         }
         out += ", \"area_xy\": ";
-        append_number(out, s.area_xy);
+        append_shortest(out, s.area_xy);
         out += ", \"area_uv\": ";
-        append_number(out, s.area_uv);
+        append_shortest(out, s.area_uv);
         out += i + 1 < report.solid.size() ? "},\n" : "}\n";
     }
     out += "]}\n";
@@ -182,34 +180,34 @@ std::string format_csv(const Report& report)
     std::string out = "key,name,volume,covers_optimal,outside_optimal,corners_outside,volume_lab,"
                       "covers_optimal_lab,area_xy,area_uv\n";
     for (const SolidFigures& s : report.solid) {
-        out += solid(s.number).key;
+        out += s.key;
         out += ',';
-        append_csv_field(out, solid(s.number).name);
+        append_csv_field(out, s.name);
         out += ',';
-        append_number(out, s.volume);
+        append_shortest(out, s.volume);
         out += ',';
-        if (cube_image(solid(s.number).kind)) {
-            append_number(out, s.covers_optimal);
+        if (s.has_corners) {
+            append_shortest(out, s.covers_optimal);
             out += ',';
-            append_number(out, s.outside_optimal);
+            append_shortest(out, s.outside_optimal);
             out += ',';
             for (int i = 0; i < s.corners_outside_count; ++i) {
                 if (i > 0) out += ';';
                 out += measure::corner_name(s.corners_outside[i].corner);
                 out += ':';
-                append_number(out, s.corners_outside[i].distance);
+                append_shortest(out, s.corners_outside[i].distance);
             }
         } else {
             out += ",,";
         }
         out += ',';
-        append_number(out, s.volume_lab);
+        append_shortest(out, s.volume_lab);
         out += ',';
-        if (cube_image(solid(s.number).kind)) append_number(out, s.covers_optimal_lab);
+        if (s.has_corners) append_shortest(out, s.covers_optimal_lab);
         out += ',';
-        append_number(out, s.area_xy);
+        append_shortest(out, s.area_xy);
         out += ',';
-        append_number(out, s.area_uv);
+        append_shortest(out, s.area_uv);
         out += '\n';
     }
     return out;
