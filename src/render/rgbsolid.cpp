@@ -22,6 +22,7 @@ struct Family {
     bool first_stepped;
 };
 
+// The cube's line families (render/cube_lines.h), each face's channels spelled out.
 constexpr std::array<Family, 12> families_of_cube_lines()
 {
     std::array<Family, 12> out{};
