@@ -2,6 +2,7 @@
 // space whose matrix takes the RGB white to D65 at Y = 1.
 #include "color/extra/primaries.h"
 #include "color/extra/solid_key.h"
+#include "color/solids.h"
 
 #include <cmath>
 #include <cstdint>
@@ -12,7 +13,8 @@ using namespace extra;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view argument(reinterpret_cast<const char*>(data), size);
-    const std::vector<std::string> taken = {"srgb", "p3-d65", "adobe-rgb", "rec2020", "optimal"};
+    std::vector<std::string> taken;
+    for (int n = 1; n <= builtin_solids; n++) taken.push_back(solid(n).key);
 
     Primaries p;
     const std::string error = parse_primaries_option(argument, taken, p);
@@ -22,10 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!well_formed_key(p.key)) std::abort();
         const double d65[3] = {d65_x / d65_y, 1, (1 - d65_x - d65_y) / d65_y};
         for (int r = 0; r < 3; r++) {
-            const double white = p.matrix[r][0] + p.matrix[r][1] + p.matrix[r][2];
-            if (!(std::abs(white - d65[r]) <= 1e-6 *
-                        (1 + std::abs(p.matrix[r][0]) + std::abs(p.matrix[r][1]) +
-                            std::abs(p.matrix[r][2]))))
+            const double(&row)[3] = p.matrix.m[r];
+            const double white = row[0] + row[1] + row[2];
+            if (!(std::abs(white - d65[r]) <=
+                    1e-6 * (1 + std::abs(row[0]) + std::abs(row[1]) + std::abs(row[2]))))
                 std::abort();
         }
     }

@@ -21,13 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (profile.description.size() > 30) std::abort();
     for (char c : profile.description)
         if (c < 0x20 || c > 0x7E) std::abort();
-    const double viewer_white[3] = {0.95042, 1, 1.0886};
-    double a[3][3];
-    pcs_to_frame(viewer_white, a);
+    const Matrix3 a = pcs_to_frame({0.95042, 1, 1.0886});
     if (profile.kind == ProfileKind::matrix) {
-        double m[3][3];
-        carry(a, profile.matrix, m);
-        for (auto& row : m)
+        const Matrix3 m = carry(a, profile.matrix);
+        for (auto& row : m.m)
             for (double v : row)
                 if (!std::isfinite(v)) std::abort();
     } else {

@@ -17,17 +17,14 @@ double lab_finv(double v)
     return (116 * v - 16) * 27.0 / 24389.0;
 }
 
-void lab_adaptation(double m[3][3])
-{
-    const double white[3] = {xxn, 1.0, zzn};
-    bradford(white, d50_white, m);
-}
+Matrix3 lab_adaptation() { return bradford({xxn, 1.0, zzn}, d50_white); }
 
 void lab_frame(double t[3][3])
 {
-    lab_adaptation(t);
+    const Matrix3 m = lab_adaptation();
+    const double n[3] = {d50_white.x, d50_white.y, d50_white.z};
     for (int r = 0; r < 3; r++)
-        for (int c = 0; c < 3; c++) t[r][c] /= d50_white[r];
+        for (int c = 0; c < 3; c++) t[r][c] = m.m[r][c] / n[r];
 }
 
 void lab_of_frame(const double p[3], double lab[3])

@@ -6,6 +6,8 @@
 // and (Xn, Yn, Zn) = d50_white. f is the cube root above lab_kink and the straight line that
 // meets it with the same slope below, for negative arguments too: nothing is clipped.
 
+#include "color/matrix3.h"
+
 // (6/29)^3: where f changes from the straight line to the cube root.
 constexpr double lab_kink = 216.0 / 24389.0;
 // Slope of the straight branch, 24389 / 27 / 116 = (29/6)^2 / 3: the cube root's slope at the
@@ -19,7 +21,7 @@ double lab_f(double t);
 double lab_finv(double v);
 
 // M, from the frame's white to the ICC D50 white. After refwhite().
-void lab_adaptation(double m[3][3]);
+Matrix3 lab_adaptation();
 
 // The normalized adapted frame: rows of M divided by (Xn, Yn, Zn), so that W goes to (1, 1, 1)
 // and L*a*b* depends on each of its coordinates through f alone.

@@ -67,3 +67,9 @@ int add_solid(const Solid& s)
     table().push_back(s);
     return solid_count();
 }
+
+Xyz cube_corner(const Solid& s, int r, int g, int b)
+{
+    if (s.kind == SolidKind::surface) return s.surface->corner(r, g, b);
+    return apply(s.matrices.to_xyz(), {double(r), double(g), double(b)});
+}

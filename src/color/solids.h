@@ -52,3 +52,7 @@ int find_solid(std::string_view key);
 int first_of_kind(SolidKind kind);
 // Appends a solid and returns its number.
 int add_solid(const Solid& s);
+
+// The corner of a cube image where the channels are (r, g, b), each 0 or 1: through the matrix
+// of an RGB solid, the grid point of a sampled surface.
+Xyz cube_corner(const Solid& s, int r, int g, int b);

@@ -1,7 +1,7 @@
 #include "render/optsolid.h"
 
 #include "color/colorspace.h"
-#include "color/rgbpair.h"
+#include "color/rgb2.h"
 #include "render/samplecells.h"
 #include "render/winners.h"
 #include "solid/optcompute.h"

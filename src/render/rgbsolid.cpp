@@ -1,11 +1,13 @@
 #include "render/rgbsolid.h"
 
 #include "color/colorspace.h"
+#include "render/cube_lines.h"
 #include "render/samplecells.h"
 #include "render/winners.h"
 
 #include <GL/gl.h>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -20,19 +22,23 @@ struct Family {
     bool first_stepped;
 };
 
-// Faces B = 0, G = 0, R = 0, R = 1, G = 1, B = 1, each covered once with each free channel stepped.
-const Family families[12] = {{none, R, G, true}, {none, R, G, false}, {none, B, R, true},
-    {none, B, R, false}, {none, G, B, true}, {none, G, B, false}, {R, G, B, true}, {R, G, B, false},
-    {G, B, R, true}, {G, B, R, false}, {B, R, G, true}, {B, R, G, false}};
-
-struct Column {
-    double x, y, z;
-};
+// The cube's line families (render/cube_lines.h), each face's channels spelled out.
+constexpr std::array<Family, 12> families_of_cube_lines()
+{
+    std::array<Family, 12> out{};
+    for (int i = 0; i < 12; i++) {
+        const int axis = cube_lines[i].face / 2, side = cube_lines[i].face % 2;
+        out[i] = {side ? Channel(R + axis) : none, Channel(R + (axis + 1) % 3),
+            Channel(R + (axis + 2) % 3), cube_lines[i].first_stepped};
+    }
+    return out;
+}
+constexpr std::array<Family, 12> families = families_of_cube_lines();
 
 // This batch's cube: the matrix columns of R, G and B, by Channel.
-Column columns[4];
+Xyz columns[4];
 
-Column column(Channel c) { return columns[c]; }
+Xyz column(Channel c) { return columns[c]; }
 
 View batch_view;
 
@@ -59,18 +65,18 @@ int lkeep[max_parts][1000 + 8];
 //   face at 1, stepped first:  (base + v * c1) + m * c2  -> base + v * c1 once
 //   face at 1, running first:  (base + m * c1) + v * c2  -> v * c2 once
 template <bool fixed, bool first_stepped>
-Column constant_part(const Column& base, const Column& c1, const Column& c2, double v)
+Xyz constant_part(const Xyz& base, const Xyz& c1, const Xyz& c2, double v)
 {
     if (first_stepped) {
-        return fixed ? Column{base.x + v * c1.x, base.y + v * c1.y, base.z + v * c1.z}
-                     : Column{v * c1.x, v * c1.y, v * c1.z};
+        return fixed ? Xyz{base.x + v * c1.x, base.y + v * c1.y, base.z + v * c1.z}
+                     : Xyz{v * c1.x, v * c1.y, v * c1.z};
     }
     return {v * c2.x, v * c2.y, v * c2.z};
 }
 
 // The sample at running value m, given the constant part k.
 template <bool fixed, bool first_stepped>
-Column place(const Column& base, const Column& c1, const Column& c2, const Column& k, double m)
+Xyz place(const Xyz& base, const Xyz& c1, const Xyz& c2, const Xyz& k, double m)
 {
     if (first_stepped) return {k.x + m * c2.x, k.y + m * c2.y, k.z + m * c2.z};
     if (fixed)
@@ -82,9 +88,9 @@ Column place(const Column& base, const Column& c1, const Column& c2, const Colum
 // order; sample j of line k of family f is sample (f (ngrid + 1) + k) 1000 + j of the batch.
 // m c1 + k and k + m c1 are the same sum.
 template <bool fixed, bool first_stepped>
-void line(int part, const Column& base, const Column& c1, const Column& c2, double v, int first)
+void line(int part, const Xyz& base, const Xyz& c1, const Xyz& c2, double v, int first)
 {
-    Column k = constant_part<fixed, first_stepped>(base, c1, c2, v);
+    Xyz k = constant_part<fixed, first_stepped>(base, c1, c2, v);
     LineForm f = first_stepped ? LineForm{k.x, k.y, k.z, c2.x, c2.y, c2.z, 0, 0, 0, false}
         : fixed ? LineForm{base.x, base.y, base.z, c1.x, c1.y, c1.z, k.x, k.y, k.z, true}
                 : LineForm{k.x, k.y, k.z, c1.x, c1.y, c1.z, 0, 0, 0, false};
@@ -101,9 +107,9 @@ void line(int part, const Column& base, const Column& c1, const Column& c2, doub
 }
 
 template <bool fixed, bool first_stepped>
-Column sample_of(const Column& base, const Column& c1, const Column& c2, double v, int j)
+Xyz sample_of(const Xyz& base, const Xyz& c1, const Xyz& c2, double v, int j)
 {
-    Column k = constant_part<fixed, first_stepped>(base, c1, c2, v);
+    Xyz k = constant_part<fixed, first_stepped>(base, c1, c2, v);
     return place<fixed, first_stepped>(base, c1, c2, k, running[j]);
 }
 
@@ -114,8 +120,8 @@ void sample_xyz(int s, double& X, double& Y, double& Z)
     int j = s % 1000, line_index = s / 1000;
     const Family& f = families[line_index / (grid_n + 1)];
     double v = stepped(line_index % (grid_n + 1));
-    Column base = column(f.fixed), c1 = column(f.first), c2 = column(f.second);
-    Column p;
+    Xyz base = column(f.fixed), c1 = column(f.first), c2 = column(f.second);
+    Xyz p;
     if (f.fixed != none)
         p = f.first_stepped ? sample_of<true, true>(base, c1, c2, v, j)
                             : sample_of<true, false>(base, c1, c2, v, j);
@@ -138,7 +144,7 @@ void lines_part(int part)
         const Family& f = families[index / per_family];
         const double v = stepped(index % per_family);
         const int first = index * 1000; // the batch's number of the line's first sample
-        Column base = column(f.fixed), c1 = column(f.first), c2 = column(f.second);
+        Xyz base = column(f.fixed), c1 = column(f.first), c2 = column(f.second);
         if (f.fixed != none) {
             if (f.first_stepped)
                 line<true, true>(part, base, c1, c2, v, first);
@@ -157,9 +163,10 @@ void lines_part(int part)
 // the parts' cells for the caller to hand over.
 void cube(const View& view, const Matrices& m, int ngrid, double dgrid)
 {
-    columns[R] = {m.xr, m.yr, m.zr};
-    columns[G] = {m.xg, m.yg, m.zg};
-    columns[B] = {m.xb, m.yb, m.zb};
+    const Matrix3 to_xyz = m.to_xyz();
+    columns[R] = to_xyz.column(0);
+    columns[G] = to_xyz.column(1);
+    columns[B] = to_xyz.column(2);
     columns[none] = {0.0, 0.0, 0.0};
 
     // The same stepped values serve all twelve families.
@@ -179,9 +186,8 @@ void cube(const View& view, const Matrices& m, int ngrid, double dgrid)
 
 void rgbsolid(const View& view, int ngrid, double dgrid)
 {
-    const Matrices shown = {xr, xg, xb, yr, yg, yb, zr, zg, zb, rx, ry, rz, gx, gy, gz, bx, by, bz};
     glPointSize(1.0);
-    cube(view, shown, ngrid, dgrid);
+    cube(view, loaded_matrices(), ngrid, dgrid);
     winners_out(sample_xyz);
 }
 

@@ -1,5 +1,6 @@
 #include "render/surfsolid.h"
 
+#include "render/cube_lines.h"
 #include "render/samplecells.h"
 #include "render/winners.h"
 
@@ -10,22 +11,7 @@
 
 namespace {
 
-// The twelve families of the RGB cube's lines (render/rgbsolid.cpp), in the same order: the
-// face each runs on (2 axis + side) and whether its first channel, which is the face's u, is
-// the stepped one.
-struct Family {
-    int face;
-    bool first_stepped;
-};
-const Family families[12] = {{4, true}, {4, false}, {2, true}, {2, false}, {0, true}, {0, false},
-    {1, true}, {1, false}, {3, true}, {3, false}, {5, true}, {5, false}};
-
-struct Vec {
-    double x, y, z;
-};
-
-Vec vec(const SurfacePoint& p) { return {p.x, p.y, p.z}; }
-Vec minus(const Vec& a, const Vec& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Xyz minus(const Xyz& a, const Xyz& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 
 // This batch: the surface, its grid, the stepped values of its first lines, and for each
 // sample j of a line its running value, its square along the line and its local coordinate.
@@ -43,23 +29,23 @@ double stepped(int k) { return k <= lines ? steps[k] : std::exp(1.5 * std::log(k
 
 // The corners A (iu, iv), B (iu + 1, iv), C (iu + 1, iv + 1), D (iu, iv + 1) of a grid square.
 struct Square {
-    Vec A, B, C, D;
+    Xyz A, B, C, D;
 };
 
-Square corners(const Family& f, int iu, int iv)
+Square corners(const CubeLines& f, int iu, int iv)
 {
     const SampledSurface& s = *shown;
-    return {vec(s.at(f.face, iu, iv)), vec(s.at(f.face, iu + 1, iv)),
-        vec(s.at(f.face, iu + 1, iv + 1)), vec(s.at(f.face, iu, iv + 1))};
+    return {s.at(f.face, iu, iv), s.at(f.face, iu + 1, iv), s.at(f.face, iu + 1, iv + 1),
+        s.at(f.face, iu, iv + 1)};
 }
 
 // The line's constant part K and its direction Q on one triangle of square (iu, iv): the
 // triangle ABC or ACD, u or v running, t the fixed coordinate's local value.
-void form(const Family& f, const Square& q, int iu, int iv, bool abc, double t, Vec& K, Vec& Q)
+void form(const CubeLines& f, const Square& q, int iu, int iv, bool abc, double t, Xyz& K, Xyz& Q)
 {
-    const Vec &A = q.A, &B = q.B, &C = q.C, &D = q.D;
-    const Vec Eu = abc ? minus(B, A) : minus(C, D);
-    const Vec Ev = abc ? minus(C, B) : minus(D, A);
+    const Xyz &A = q.A, &B = q.B, &C = q.C, &D = q.D;
+    const Xyz Eu = abc ? minus(B, A) : minus(C, D);
+    const Xyz Ev = abc ? minus(C, B) : minus(D, A);
     const double n = shown->cells;
     if (f.first_stepped) { // v runs
         K = {(A.x + t * Eu.x) - iv * Ev.x, (A.y + t * Eu.y) - iv * Ev.y,
@@ -82,7 +68,7 @@ void fixed_square(double value, int& i, double& t)
 }
 
 // Whether sample j of a line lies on the triangle ABC of its square.
-bool on_abc(const Family& f, int j, double t)
+bool on_abc(const CubeLines& f, int j, double t)
 {
     return f.first_stepped ? t >= local[j] : local[j] >= t;
 }
@@ -99,7 +85,7 @@ View batch_view;
 
 // One line: its samples placed a run on one triangle at a time, projected together, then
 // depth-tested in order; sample j of line k of family f is sample (f (ngrid + 1) + k) 1000 + j.
-void line(int part, const Family& f, double value, int first)
+void line(int part, const CubeLines& f, double value, int first)
 {
     LineSamples& l = line_samples[part];
     int i;
@@ -117,7 +103,7 @@ void line(int part, const Family& f, double value, int first)
                 local);
         for (const int stop : {split, end}) {
             if (stop == j) continue;
-            Vec K, Q;
+            Xyz K, Q;
             form(f, q, iu, iv, on_abc(f, j, t), t, K, Q);
             for (; j < stop; j++) {
                 l.x[j] = K.x + running[j] * Q.x;
@@ -143,12 +129,12 @@ void line(int part, const Family& f, double value, int first)
 void sample_xyz(int s, double& X, double& Y, double& Z)
 {
     const int j = s % 1000, line_index = s / 1000;
-    const Family& f = families[line_index / (grid_n + 1)];
+    const CubeLines& f = cube_lines[line_index / (grid_n + 1)];
     int i;
     double t;
     fixed_square(stepped(line_index % (grid_n + 1)), i, t);
     const int iu = f.first_stepped ? i : square[j], iv = f.first_stepped ? square[j] : i;
-    Vec K, Q;
+    Xyz K, Q;
     form(f, corners(f, iu, iv), iu, iv, on_abc(f, j, t), t, K, Q);
     X = K.x + running[j] * Q.x;
     Y = K.y + running[j] * Q.y;
@@ -163,7 +149,7 @@ void lines_part(int part)
     int begin, end;
     share_of(part, 12 * per_family, begin, end);
     for (int index = begin; index < end; index++)
-        line(part, families[index / per_family], stepped(index % per_family), index * 1000);
+        line(part, cube_lines[index / per_family], stepped(index % per_family), index * 1000);
 }
 
 // The dots of every line through the depth test; their winners stay in the parts' cells for the

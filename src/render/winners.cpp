@@ -1,6 +1,6 @@
 #include "render/winners.h"
 
-#include "color/rgbpair.h"
+#include "color/rgb2.h"
 
 #include <GL/gl.h>
 

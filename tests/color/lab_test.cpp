@@ -47,13 +47,13 @@ TEST_F(Lab, WhiteIsL100AndBlackIsL0)
     xyz_to_lab(black, lab);
     for (double v : lab) EXPECT_EQ(v, 0);
 
-    double t[3][3], m[3][3];
+    double t[3][3];
     lab_frame(t);
-    lab_adaptation(m);
-    for (int r = 0; r < 3; r++) {
-        EXPECT_NEAR(t[r][0] * xxn + t[r][1] + t[r][2] * zzn, 1, 1e-15) << r;
-        EXPECT_NEAR(m[r][0] * xxn + m[r][1] + m[r][2] * zzn, d50_white[r], 1e-15) << r;
-    }
+    for (int r = 0; r < 3; r++) EXPECT_NEAR(t[r][0] * xxn + t[r][1] + t[r][2] * zzn, 1, 1e-15) << r;
+    const Xyz adapted = apply(lab_adaptation(), {xxn, 1, zzn});
+    EXPECT_NEAR(adapted.x, d50_white.x, 1e-15);
+    EXPECT_NEAR(adapted.y, d50_white.y, 1e-15);
+    EXPECT_NEAR(adapted.z, d50_white.z, 1e-15);
 }
 
 // The sRGB primaries in D50 CIELAB after Bradford adaptation, as colour-management references

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -46,6 +47,50 @@ TEST(Solids, OptimalSolidIsColouredThroughRec2020)
 {
     EXPECT_TRUE(same_matrices(solid(5).matrices, solid(4).matrices));
     EXPECT_FALSE(same_matrices(solid(1).matrices, solid(4).matrices));
+}
+
+// A cube image's corners, of either kind: through an RGB solid's matrix, or at the grid points
+// of a surface sampling the same matrix, which must be the same corners, each from its own face.
+TEST(Solids, CubeCornersOfBothKinds)
+{
+    const Solid& rgb = solid(2);
+    const Matrix3 m = rgb.matrices.to_xyz();
+    auto sampled = std::make_shared<SampledSurface>();
+    const int n = 2;
+    sampled->cells = n;
+    sampled->face_point.resize(6 * (n + 1) * (n + 1));
+    for (int face = 0; face < 6; face++)
+        for (int u = 0; u <= n; u++)
+            for (int v = 0; v <= n; v++) {
+                double c[3];
+                const int axis = face / 2;
+                c[axis] = face % 2;
+                c[(axis + 1) % 3] = double(u) / n;
+                c[(axis + 2) % 3] = double(v) / n;
+                sampled->face_point[(face * (n + 1) + u) * (n + 1) + v] =
+                    apply(m, {c[0], c[1], c[2]});
+            }
+    Solid surface = rgb;
+    surface.kind = SolidKind::surface;
+    surface.surface = sampled;
+    const Solid* const kinds[] = {&rgb, &surface};
+
+    for (int r = 0; r <= 1; r++)
+        for (int g = 0; g <= 1; g++)
+            for (int b = 0; b <= 1; b++) {
+                Xyz sum = {0, 0, 0};
+                for (int c = 0; c < 3; c++)
+                    if ((c == 0 && r) || (c == 1 && g) || (c == 2 && b)) {
+                        const Xyz column = m.column(c);
+                        sum = {sum.x + column.x, sum.y + column.y, sum.z + column.z};
+                    }
+                for (const Solid* s : kinds) {
+                    const Xyz p = cube_corner(*s, r, g, b);
+                    EXPECT_DOUBLE_EQ(p.x, sum.x) << r << g << b;
+                    EXPECT_DOUBLE_EQ(p.y, sum.y) << r << g << b;
+                    EXPECT_DOUBLE_EQ(p.z, sum.z) << r << g << b;
+                }
+            }
 }
 
 // In a child process, so that the table of this one stays as the other tests expect.

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <iostream>
 
-#include "color/bradford.h"
 #include "color/lab.h"
+#include "color/matrix3.h"
 #include "gamuts.h"
 #include "measure/labsolid.h"
 #include "measure/measure.h"
@@ -324,12 +324,14 @@ TEST(LabIntersection, NonConvexSurfaceVolume)
     const double outline[6][2] = {
         {X[0], Y[0]}, {X[2], Y[0]}, {X[2], Y[1]}, {X[1], Y[1]}, {X[1], Y[2]}, {X[0], Y[2]}};
     const auto& t = frame();
-    double inv[3][3];
-    ASSERT_TRUE(invert3(t, inv));
+    Matrix3 inv;
+    ASSERT_TRUE(invert(
+        {{{t[0][0], t[0][1], t[0][2]}, {t[1][0], t[1][1], t[1][2]}, {t[2][0], t[2][1], t[2][2]}}},
+        inv));
     std::vector<Vec3> v;
     for (int top = 0; top < 2; top++)
         for (const auto& p : outline)
-            v.push_back(measure::apply(inv, o + Vec3{p[0], p[1], top * Z}));
+            v.push_back(measure::apply(inv.m, o + Vec3{p[0], p[1], top * Z}));
     std::vector<std::array<int, 3>> tri;
     // Bottom (seen from below, clockwise in x, y) and top, as fans over the L split in two
     // convex quadrilaterals: 0 1 2 3 and 0 3 4 5.

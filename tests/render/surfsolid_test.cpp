@@ -50,10 +50,7 @@ SampledSurface from_profile(const testprofiles::Bytes& bytes)
 {
     extra::Profile profile;
     EXPECT_EQ(extra::read_profile(bytes.data(), bytes.size(), "t.icc", profile), "");
-    const double white[3] = {xxn, 1, zzn};
-    double a[3][3];
-    extra::pcs_to_frame(white, a);
-    extra::carry(a, profile.surface);
+    extra::carry(extra::pcs_to_frame({xxn, 1, zzn}), profile.surface);
     return extra::sampled_surface(profile.surface, extra::surface_cells);
 }
 
@@ -61,9 +58,7 @@ SampledSurface from_profile(const testprofiles::Bytes& bytes)
 SampledSurface from_matrix(const Matrices& m, int cells)
 {
     extra::Surface s = extra::cube_surface(cells);
-    for (extra::Xyz& p : s.vertex)
-        p = {(m.xr * p.x + m.xg * p.y) + m.xb * p.z, (m.yr * p.x + m.yg * p.y) + m.yb * p.z,
-            (m.zr * p.x + m.zg * p.y) + m.zb * p.z};
+    for (Xyz& p : s.vertex) p = apply(m.to_xyz(), p);
     return extra::sampled_surface(s, cells);
 }
 

@@ -137,11 +137,11 @@ long surfsolid(const SampledSurface& surface, int ngrid, double dgrid)
                 double t = v * n - fixed, s = m * n - running;
                 int iu = first_stepped ? fixed : running, iv = first_stepped ? running : fixed;
                 double su = first_stepped ? t : s, sv = first_stepped ? s : t;
-                const SurfacePoint& A = surface.at(face[family], iu, iv);
-                const SurfacePoint& B = surface.at(face[family], iu + 1, iv);
-                const SurfacePoint& C = surface.at(face[family], iu + 1, iv + 1);
-                const SurfacePoint& D = surface.at(face[family], iu, iv + 1);
-                SurfacePoint eu, ev;
+                const Xyz& A = surface.at(face[family], iu, iv);
+                const Xyz& B = surface.at(face[family], iu + 1, iv);
+                const Xyz& C = surface.at(face[family], iu + 1, iv + 1);
+                const Xyz& D = surface.at(face[family], iu, iv + 1);
+                Xyz eu, ev;
                 if (su >= sv) { // triangle ABC
                     eu = {B.x - A.x, B.y - A.y, B.z - A.z};
                     ev = {C.x - B.x, C.y - B.y, C.z - B.z};
@@ -222,8 +222,7 @@ long cage(int n)
     } else if (solid(n).kind == SolidKind::surface) {
         samples = surfsolid(*solid(n).surface, 10, 0.1);
     } else {
-        const Matrices shown = {
-            xr, xg, xb, yr, yg, yb, zr, zg, zb, rx, ry, rz, gx, gy, gz, bx, by, bz};
+        const Matrices shown = loaded_matrices();
         loadmatrices(solid(n).matrices);
         samples = rgbsolid(10, 0.1);
         loadmatrices(shown);

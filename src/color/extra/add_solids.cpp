@@ -1,6 +1,5 @@
 #include "color/extra/add_solids.h"
 
-#include "color/bradford.h"
 #include "color/extra/pcs_frame.h"
 #include "color/extra/primaries.h"
 #include "color/extra/profile.h"
@@ -20,24 +19,21 @@ std::vector<std::string> taken_keys()
 }
 
 // Both matrices of an RGB solid: m, and its inverse worked out from m in double precision.
-Matrices matrices_of(const double m[3][3])
+Matrices both_matrices(const Matrix3& m)
 {
-    double inv[3][3];
-    invert3(m, inv); // the callers refuse singular matrices before
-    return {m[0][0], m[0][1], m[0][2], m[1][0], m[1][1], m[1][2], m[2][0], m[2][1], m[2][2],
-        inv[0][0], inv[0][1], inv[0][2], inv[1][0], inv[1][1], inv[1][2], inv[2][0], inv[2][1],
-        inv[2][2]};
+    Matrix3 inv;
+    invert(m, inv); // the callers refuse singular matrices before
+    return matrices_of(m, inv);
 }
 
-std::string add_profile(const std::string& argument, const double white[3])
+std::string add_profile(const std::string& argument, const Xyz& white)
 {
     ProfileOption option;
     if (auto why = parse_profile_option(argument, taken_keys(), option); !why.empty()) return why;
     Profile profile;
     if (auto why = read_profile(option.file, profile); !why.empty()) return why;
 
-    double to_frame[3][3];
-    pcs_to_frame(white, to_frame);
+    const Matrix3 to_frame = pcs_to_frame(white);
     Solid s;
     s.key = option.key;
     s.name = profile.description.empty() ? option.key : profile.description;
@@ -45,10 +41,8 @@ std::string add_profile(const std::string& argument, const double white[3])
     s.origin = SolidOrigin::profile;
     s.file = option.file;
     if (profile.kind == ProfileKind::matrix) {
-        double m[3][3];
-        carry(to_frame, profile.matrix, m);
         s.kind = SolidKind::rgb;
-        s.matrices = matrices_of(m);
+        s.matrices = both_matrices(carry(to_frame, profile.matrix));
     } else {
         carry(to_frame, profile.surface);
         s.kind = SolidKind::surface;
@@ -70,7 +64,7 @@ std::string add_primaries(const std::string& argument)
     s.name = p.key;
     s.legend = p.key;
     s.kind = SolidKind::rgb;
-    s.matrices = matrices_of(p.matrix);
+    s.matrices = both_matrices(p.matrix);
     s.origin = SolidOrigin::primaries;
     add_solid(s);
     return "";
@@ -80,9 +74,11 @@ std::string add_primaries(const std::string& argument)
 
 std::string add_extra_solids(const std::vector<ExtraOption>& options, const double white[3])
 {
+    const Xyz frame_white = {white[0], white[1], white[2]};
     for (const ExtraOption& o : options) {
-        const std::string why = o.kind == ExtraOption::profile ? add_profile(o.argument, white)
-                                                               : add_primaries(o.argument);
+        const std::string why = o.kind == ExtraOption::profile
+            ? add_profile(o.argument, frame_white)
+            : add_primaries(o.argument);
         if (!why.empty()) return why;
     }
     return "";

@@ -4,16 +4,17 @@
 // colours, carried there and back, are the ones every colour-managed program reports.
 
 #include "color/extra/surface.h"
+#include "color/matrix3.h"
 
 namespace extra {
 
-// The matrix that carries PCS XYZ into the frame of white (X, Y, Z with Y = 1): it takes the
-// D50 white onto white. For the viewer, white = (xxn, 1, zzn) after interp(); refwhite().
-void pcs_to_frame(const double white[3], double a[3][3]);
+// The matrix that carries PCS XYZ into the frame of white (Y = 1): it takes the D50 white onto
+// white. For the viewer, white = (xxn, 1, zzn) after interp(); refwhite().
+Matrix3 pcs_to_frame(const Xyz& white);
 
 // A profile's RGB-to-XYZ matrix or sampled surface carried by a. The orientation of the surface
 // stays outward: a has a positive determinant.
-void carry(const double a[3][3], const double pcs_matrix[3][3], double frame_matrix[3][3]);
-void carry(const double a[3][3], Surface& surface);
+Matrix3 carry(const Matrix3& a, const Matrix3& pcs_matrix);
+void carry(const Matrix3& a, Surface& surface);
 
 } // namespace extra

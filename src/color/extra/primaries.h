@@ -1,6 +1,8 @@
 #pragma once
 // RGB spaces given by the CIE 1931 chromaticities of their primaries and white.
 
+#include "color/matrix3.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,13 +17,13 @@ struct Primaries {
     double xy[4][2]; // x, y of red, green, blue and the white as given (D65 when left out)
     // Linear RGB to XYZ, rows X, Y, Z, columns R, G, B: the white at Y = 1, and carried to D65
     // by the Bradford adaptation when the given white is another.
-    double matrix[3][3];
+    Matrix3 matrix;
 };
 
 // The matrix of xy (red, green, blue, white), as Primaries::matrix. Returns "" or what is wrong:
 // a chromaticity with y = 0 (for the white, y <= 0), primaries on one line, a white on the line
 // through two of them (each makes the matrix singular).
-std::string primaries_matrix(const double xy[4][2], double matrix[3][3]);
+std::string primaries_matrix(const double xy[4][2], Matrix3& matrix);
 
 // "KEY=xr,yr,xg,yg,xb,yb[,xw,yw]" as given to --primaries: the key must be new (not in taken).
 // Returns "" or one line naming the argument and what is wrong.

@@ -1,7 +1,5 @@
 #include "color/extra/profile.h"
 
-#include "color/extra/matrix3.h"
-
 #include <lcms2.h>
 
 #include <cerrno>
@@ -162,11 +160,12 @@ bool runs_zero_to_one(const cmsToneCurve* curve)
 // Whether profile's solid is the cube under the colorant tags, read into matrix: the tags there,
 // the curves running from 0 to 1, and Little-CMS's transform agreeing at black and at the three
 // primaries.
-bool colorant_matrix(cmsHPROFILE profile, const ProfileTransform& transform, double matrix[3][3])
+bool colorant_matrix(cmsHPROFILE profile, const ProfileTransform& transform, Matrix3& to_xyz)
 {
     const cmsTagSignature colorant[3] = {
         cmsSigRedColorantTag, cmsSigGreenColorantTag, cmsSigBlueColorantTag};
     const cmsTagSignature curve[3] = {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag};
+    auto& matrix = to_xyz.m;
     for (int c = 0; c < 3; c++) {
         const auto* xyz = static_cast<const cmsCIEXYZ*>(cmsReadTag(profile, colorant[c]));
         if (!xyz ||
@@ -267,7 +266,7 @@ std::string ProfileReader::read(
         result.kind = ProfileKind::matrix;
         const char* far =
             "its colorants lie far outside the connection space (X, Y or Z beyond 16)";
-        for (auto& row : result.matrix)
+        for (auto& row : result.matrix.m)
             for (double v : row)
                 if (!within_reach(v)) return far;
         // Singular, or so nearly that its volume is as good as none.
@@ -275,7 +274,7 @@ std::string ProfileReader::read(
             return "its colorant matrix is singular";
     } else {
         result.kind = ProfileKind::sampled;
-        for (auto& row : result.matrix)
+        for (auto& row : result.matrix.m)
             for (double& v : row) v = std::nan("");
         if (auto why = sample_surface(*transform, cells, result.surface); !why.empty()) return why;
     }

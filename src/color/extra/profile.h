@@ -4,6 +4,7 @@
 // gives them in the profile connection space, PCS XYZ with the D50 white at Y = 1.
 
 #include "color/extra/surface.h"
+#include "color/matrix3.h"
 
 #include <cstddef>
 #include <memory>
@@ -55,7 +56,7 @@ struct Profile {
     // RGB to PCS XYZ (D50), rows X, Y, Z, columns R, G, B: for the matrix kind, the colorant tags
     // (which Little-CMS's transform of (1,0,0), (0,1,0), (0,0,1) was checked to give, to 1e-4);
     // NaN for the sampled kind.
-    double matrix[3][3] = {};
+    Matrix3 matrix = {};
     // The transform, kept for sampling. Both kinds.
     std::shared_ptr<const ProfileTransform> transform;
     // For the sampled kind: the image of cube_surface(surface_cells, or the cells asked for),

@@ -8,8 +8,7 @@ SampledSurface sampled_surface(const Surface& image, int cells)
 {
     SampledSurface s;
     s.cells = cells;
-    s.vertex.reserve(image.vertex.size());
-    for (const Xyz& p : image.vertex) s.vertex.push_back({p.x, p.y, p.z});
+    s.vertex = image.vertex;
     s.triangle = image.triangle;
 
     // cube_surface lays its vertices out the same way every time: its RGB points, each a

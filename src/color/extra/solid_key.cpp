@@ -4,9 +4,6 @@
 
 namespace extra {
 
-const std::array<std::string_view, 5> builtin_keys = {
-    "srgb", "p3-d65", "adobe-rgb", "rec2020", "optimal"};
-
 static bool key_character(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';

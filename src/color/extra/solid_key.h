@@ -2,15 +2,11 @@
 // Keys of the extra solids: how the options, the tables and the meshes name a solid the user
 // brings in, beside the five built-in ones.
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace extra {
-
-// The built-in solids' keys, models 1 to 5.
-extern const std::array<std::string_view, 5> builtin_keys;
 
 // A key is one or more of a-z, 0-9 and '-'.
 bool well_formed_key(std::string_view key);

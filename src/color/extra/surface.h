@@ -1,14 +1,12 @@
 #pragma once
 // Closed triangle meshes of the RGB cube's surface and of its images.
 
+#include "color/xyz.h"
+
 #include <array>
 #include <vector>
 
 namespace extra {
-
-struct Xyz {
-    double x, y, z;
-};
 
 // A closed surface: every edge in exactly two triangles, each counter-clockwise seen from
 // outside.

@@ -2,7 +2,6 @@
 // order, under which key, and the first bad one named.
 #include "color/extra/add_solids.h"
 
-#include "color/bradford.h"
 #include "color/colorsetup.h"
 #include "color/extra/pcs_frame.h"
 #include "color/extra/primaries.h"
@@ -33,19 +32,11 @@ struct ExtraSolids : ::testing::Test {
     const double white[3] = {xxn, 1, zzn};
 
     // The viewer's frame from the connection space.
-    void to_frame(double a[3][3]) { pcs_to_frame(white, a); }
+    Matrix3 to_frame() const { return pcs_to_frame({white[0], white[1], white[2]}); }
 };
 
-double rows(const Matrices& m, int r, int c)
-{
-    const double f[3][3] = {{m.xr, m.xg, m.xb}, {m.yr, m.yg, m.yb}, {m.zr, m.zg, m.zb}};
-    return f[r][c];
-}
-double inverse_rows(const Matrices& m, int r, int c)
-{
-    const double f[3][3] = {{m.rx, m.ry, m.rz}, {m.gx, m.gy, m.gz}, {m.bx, m.by, m.bz}};
-    return f[r][c];
-}
+double rows(const Matrices& m, int r, int c) { return m.to_xyz().m[r][c]; }
+double inverse_rows(const Matrices& m, int r, int c) { return m.to_rgb().m[r][c]; }
 
 // The XYZ-to-RGB matrix undoes the RGB-to-XYZ one to the last bits.
 void expect_exact_inverse(const Matrices& m)
@@ -75,12 +66,11 @@ TEST_F(ExtraSolids, AMatrixProfileIsAnRgbSolidInTheViewersFrame)
 
     Profile profile;
     ASSERT_EQ(read_profile(path, profile), "");
-    double a[3][3];
-    to_frame(a);
+    const Matrix3 frame = to_frame();
+    const auto &a = frame.m, &pcs = profile.matrix.m;
     for (int r = 0; r < 3; r++)
         for (int c = 0; c < 3; c++) {
-            const double carried = a[r][0] * profile.matrix[0][c] + a[r][1] * profile.matrix[1][c] +
-                a[r][2] * profile.matrix[2][c];
+            const double carried = a[r][0] * pcs[0][c] + a[r][1] * pcs[1][c] + a[r][2] * pcs[2][c];
             EXPECT_NEAR(rows(s.matrices, r, c), carried, 1e-15);
             // The built-in sRGB: the viewer's white lies 4.6e-4 from the D65 of the
             // chromaticities in Z, which moves the blue column by 3.8e-4.
@@ -108,7 +98,7 @@ TEST_F(ExtraSolids, PrimariesAreAnRgbSolidNamedByTheirKey)
     Primaries p;
     ASSERT_EQ(parse_primaries_option(argument, {}, p), "");
     for (int r = 0; r < 3; r++)
-        for (int c = 0; c < 3; c++) EXPECT_EQ(rows(s.matrices, r, c), p.matrix[r][c]);
+        for (int c = 0; c < 3; c++) EXPECT_EQ(rows(s.matrices, r, c), p.matrix.m[r][c]);
     expect_exact_inverse(s.matrices);
 }
 
@@ -136,24 +126,22 @@ TEST_F(ExtraSolids, ATableProfileIsASampledSurfaceShownLikeTheOptimalSolid)
     // Every face's grid point is the profile's colour of its RGB point, carried into the frame.
     Profile profile;
     ASSERT_EQ(read_profile(path, profile), "");
-    double a[3][3];
-    to_frame(a);
+    const Matrix3 a = to_frame();
     double worst = 0;
     for (int face = 0; face < 6; face++)
         for (int u = 0; u <= n; u++)
             for (int v = 0; v <= n; v++) {
-                double rgb[3], xyz[3];
+                double rgb[3];
                 const int axis = face / 2;
                 rgb[axis] = face % 2;
                 rgb[(axis + 1) % 3] = double(u) / n;
                 rgb[(axis + 2) % 3] = double(v) / n;
-                profile.transform->apply(rgb, xyz, 1);
-                const SurfacePoint& p = surface.at(face, u, v);
-                const double expected[3] = {a[0][0] * xyz[0] + a[0][1] * xyz[1] + a[0][2] * xyz[2],
-                    a[1][0] * xyz[0] + a[1][1] * xyz[1] + a[1][2] * xyz[2],
-                    a[2][0] * xyz[0] + a[2][1] * xyz[1] + a[2][2] * xyz[2]};
-                worst = std::max({worst, std::abs(p.x - expected[0]), std::abs(p.y - expected[1]),
-                    std::abs(p.z - expected[2])});
+                Xyz pcs;
+                profile.transform->apply(rgb, &pcs.x, 1);
+                const Xyz& p = surface.at(face, u, v);
+                const Xyz expected = apply(a, pcs);
+                worst = std::max({worst, std::abs(p.x - expected.x), std::abs(p.y - expected.y),
+                    std::abs(p.z - expected.z)});
             }
     EXPECT_LT(worst, 1e-15);
 }

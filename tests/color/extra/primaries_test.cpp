@@ -16,7 +16,9 @@ using namespace extra;
 
 std::vector<std::string> builtins()
 {
-    return {"srgb", "p3-d65", "adobe-rgb", "rec2020", "optimal"};
+    std::vector<std::string> keys;
+    for (int n = 1; n <= builtin_solids; n++) keys.push_back(solid(n).key);
+    return keys;
 }
 
 TEST(Primaries, GiveTheBuiltInMatricesToTheirRounding)
@@ -34,21 +36,15 @@ TEST(Primaries, GiveTheBuiltInMatricesToTheirRounding)
     for (const auto& c : cases) {
         Primaries p;
         ASSERT_EQ(parse_primaries_option(c.argument, builtins(), p), "");
-        loadmatrices(solid(c.model).matrices);
-        const double builtin[3][3] = {{xr, xg, xb}, {yr, yg, yb}, {zr, zg, zb}};
+        const Matrix3 builtin = solid(c.model).matrices.to_xyz();
         for (int r = 0; r < 3; r++)
             for (int col = 0; col < 3; col++)
-                EXPECT_NEAR(p.matrix[r][col], builtin[r][col], c.rounding)
+                EXPECT_NEAR(p.matrix.m[r][col], builtin.m[r][col], c.rounding)
                     << c.argument << r << col;
     }
 }
 
-void xyz_of(double x, double y, double xyz[3])
-{
-    xyz[0] = x / y;
-    xyz[1] = 1;
-    xyz[2] = (1 - x - y) / y;
-}
+Xyz xyz_of(double x, double y) { return {x / y, 1, (1 - x - y) / y}; }
 
 TEST(Primaries, AnotherWhiteIsCarriedToD65ByBradford)
 {
@@ -57,22 +53,18 @@ TEST(Primaries, AnotherWhiteIsCarriedToD65ByBradford)
     ASSERT_EQ(parse_primaries_option(
                   "pp=0.7347,0.2653,0.1596,0.8404,0.0366,0.0001,0.3457,0.3585", builtins(), p),
         "");
-    double d65[3], d50[3];
-    xyz_of(d65_x, d65_y, d65);
-    xyz_of(0.3457, 0.3585, d50);
+    const Xyz d65 = xyz_of(d65_x, d65_y), d50 = xyz_of(0.3457, 0.3585);
     // RGB white goes to D65; carried back to D50, each primary has its own chromaticity again.
-    for (int r = 0; r < 3; r++)
-        EXPECT_NEAR(p.matrix[r][0] + p.matrix[r][1] + p.matrix[r][2], d65[r], 1e-14);
-    double back[3][3];
-    bradford(d65, d50, back);
+    const Xyz white = apply(p.matrix, {1, 1, 1});
+    EXPECT_NEAR(white.x, d65.x, 1e-14);
+    EXPECT_NEAR(white.y, d65.y, 1e-14);
+    EXPECT_NEAR(white.z, d65.z, 1e-14);
+    const Matrix3 back = multiply(bradford(d65, d50), p.matrix);
     for (int c = 0; c < 3; c++) {
-        double v[3];
-        for (int r = 0; r < 3; r++)
-            v[r] = back[r][0] * p.matrix[0][c] + back[r][1] * p.matrix[1][c] +
-                back[r][2] * p.matrix[2][c];
-        const double sum = v[0] + v[1] + v[2];
-        EXPECT_NEAR(v[0] / sum, p.xy[c][0], 1e-13);
-        EXPECT_NEAR(v[1] / sum, p.xy[c][1], 1e-13);
+        const Xyz v = back.column(c);
+        const double sum = v.x + v.y + v.z;
+        EXPECT_NEAR(v.x / sum, p.xy[c][0], 1e-13);
+        EXPECT_NEAR(v.y / sum, p.xy[c][1], 1e-13);
     }
 }
 
@@ -83,7 +75,7 @@ TEST(Primaries, APrimaryBelowTheXAxisIsAllowed)
     ASSERT_EQ(parse_primaries_option(
                   "ap0=0.7347,0.2653,0,1,0.0001,-0.077,0.32168,0.33767", builtins(), p),
         "");
-    EXPECT_LT(p.matrix[1][2], 0);
+    EXPECT_LT(p.matrix.m[1][2], 0);
 }
 
 TEST(Primaries, MalformedOnesSayWhatIsWrong)

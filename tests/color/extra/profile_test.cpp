@@ -31,37 +31,25 @@ Profile read(const Bytes& bytes)
     return profile;
 }
 
-double largest_difference(const double a[3][3], const double b[3][3])
+double largest_difference(const Matrix3& a, const Matrix3& b)
 {
     double d = 0;
     for (int r = 0; r < 3; r++)
-        for (int c = 0; c < 3; c++) d = std::max(d, std::abs(a[r][c] - b[r][c]));
+        for (int c = 0; c < 3; c++) d = std::max(d, std::abs(a.m[r][c] - b.m[r][c]));
     return d;
 }
 
-double determinant(const double m[3][3])
+Matrix3 matrix(const double (&m)[3][3])
 {
-    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
-        m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-        m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    return {
+        {{m[0][0], m[0][1], m[0][2]}, {m[1][0], m[1][1], m[1][2]}, {m[2][0], m[2][1], m[2][2]}}};
 }
 
-void white_of(const double xy[2], double white[3])
-{
-    white[0] = xy[0] / xy[1];
-    white[1] = 1;
-    white[2] = (1 - xy[0] - xy[1]) / xy[1];
-}
+Xyz white_of(const double xy[2]) { return {xy[0] / xy[1], 1, (1 - xy[0] - xy[1]) / xy[1]}; }
 
-void builtin_matrix(int model, double m[3][3])
-{
-    loadmatrices(solid(model).matrices);
-    const double rows[3][3] = {{xr, xg, xb}, {yr, yg, yb}, {zr, zg, zb}};
-    for (int r = 0; r < 3; r++)
-        for (int c = 0; c < 3; c++) m[r][c] = rows[r][c];
-}
+Matrix3 builtin_matrix(int model) { return solid(model).matrices.to_xyz(); }
 
-void primaries_of(const double rgb_xy[3][2], double m[3][3])
+void primaries_of(const double rgb_xy[3][2], Matrix3& m)
 {
     double xy[4][2];
     for (int i = 0; i < 3; i++) xy[i][0] = rgb_xy[i][0], xy[i][1] = rgb_xy[i][1];
@@ -85,13 +73,10 @@ TEST(MatrixProfile, SrgbGivesTheBuiltInSrgbMatrixOutOfItsOwnWhite)
     EXPECT_EQ(srgb.description, "sRGB from its primaries, versi");
 
     // Carried into the frame of the white the profile was made from, D65 of x 0.3127, y 0.3290.
-    double d65[3], a[3][3], carried[3][3];
-    white_of(testprofiles::d65_xy, d65);
-    pcs_to_frame(d65, a);
-    carry(a, srgb.matrix, carried);
-    double from_primaries[3][3], builtin[3][3];
+    const Matrix3 carried = carry(pcs_to_frame(white_of(testprofiles::d65_xy)), srgb.matrix);
+    Matrix3 from_primaries;
     primaries_of(testprofiles::srgb_xy, from_primaries);
-    builtin_matrix(1, builtin);
+    const Matrix3 builtin = builtin_matrix(1);
     // Measured: 8.0e-6 and 4.3e-5.
     EXPECT_LT(largest_difference(carried, from_primaries), stored_colorants);
     EXPECT_LT(largest_difference(carried, builtin), four_decimals + stored_colorants);
@@ -100,22 +85,15 @@ TEST(MatrixProfile, SrgbGivesTheBuiltInSrgbMatrixOutOfItsOwnWhite)
 TEST(MatrixProfile, SrgbInTheViewersFrameDiffersFromTheBuiltInByTheWhitesAlone)
 {
     colorsetup();
-    const double viewer[3] = {xxn, 1, zzn};
-    double d65[3], a[3][3], carried[3][3], builtin[3][3];
-    white_of(testprofiles::d65_xy, d65);
-    pcs_to_frame(viewer, a);
-    carry(a, read(testprofiles::matrix_v2_srgb()).matrix, carried);
-    builtin_matrix(1, builtin);
+    const Xyz viewer = {xxn, 1, zzn}, d65 = white_of(testprofiles::d65_xy);
+    const Matrix3 carried =
+        carry(pcs_to_frame(viewer), read(testprofiles::matrix_v2_srgb()).matrix);
+    const Matrix3 builtin = builtin_matrix(1);
     // The viewer's white, integrated from the 0.5 nm tables, lies 4.6e-4 below the D65 of the
     // chromaticities in Z: the profile's blue column comes out 3.8e-4 shorter in Z than the
     // built-in one. Adapted from the one white to the other, they agree to the rounding.
     EXPECT_GT(largest_difference(carried, builtin), 3e-4);
-    double adapt[3][3], adapted[3][3];
-    bradford(d65, viewer, adapt);
-    for (int r = 0; r < 3; r++)
-        for (int c = 0; c < 3; c++)
-            adapted[r][c] = adapt[r][0] * builtin[0][c] + adapt[r][1] * builtin[1][c] +
-                adapt[r][2] * builtin[2][c];
+    const Matrix3 adapt = bradford(d65, viewer), adapted = multiply(adapt, builtin);
     EXPECT_LT(largest_difference(carried, adapted), four_decimals + stored_colorants);
     // So the volume, 0.2071 for the built-in solid, by the determinant of that adaptation.
     EXPECT_NEAR(determinant(carried) / determinant(builtin), determinant(adapt), 3e-4);
@@ -126,12 +104,10 @@ TEST(MatrixProfile, Version4WithAdaptationTagGivesItsPrimaries)
     const Profile p3 = read(testprofiles::matrix_v4_p3());
     EXPECT_EQ(p3.kind, ProfileKind::matrix);
     EXPECT_GE(p3.version, 4.0);
-    double d65[3], a[3][3], carried[3][3], from_primaries[3][3], builtin[3][3];
-    white_of(testprofiles::d65_xy, d65);
-    pcs_to_frame(d65, a);
-    carry(a, p3.matrix, carried);
+    const Matrix3 carried = carry(pcs_to_frame(white_of(testprofiles::d65_xy)), p3.matrix);
+    Matrix3 from_primaries;
     primaries_of(testprofiles::p3_xy, from_primaries);
-    builtin_matrix(2, builtin);
+    const Matrix3 builtin = builtin_matrix(2);
     EXPECT_LT(largest_difference(carried, from_primaries), stored_colorants);
     // The built-in P3-D65 matrix has 6 decimals.
     EXPECT_LT(largest_difference(carried, builtin), 5e-7 + stored_colorants);
@@ -145,19 +121,6 @@ TEST(MatrixProfile, CurvesThatEndShortOfOneAreSampled)
     // The cube under half the colorant matrix: its corners at half the colorants' sums, its
     // flat faces sampled exactly.
     EXPECT_NEAR(signed_volume(half.surface), determinant(srgb.matrix) / 8, 1e-6);
-}
-
-TEST(PcsFrame, CarriesD50OntoTheWhiteAndKeepsSurfacesOutward)
-{
-    const double white[3] = {0.95, 1, 1.09};
-    double a[3][3];
-    pcs_to_frame(white, a);
-    for (int r = 0; r < 3; r++)
-        EXPECT_NEAR(a[r][0] * d50_white[0] + a[r][1] * d50_white[1] + a[r][2] * d50_white[2],
-            white[r], 1e-15);
-    Surface cube = cube_surface(2);
-    carry(a, cube);
-    EXPECT_NEAR(signed_volume(cube), determinant(a), 1e-15);
 }
 
 // The surface's vertices in the order of cube_surface's RGB points.
@@ -174,13 +137,6 @@ void expect_vertices(const Profile& profile, double bound, auto expected)
     EXPECT_LT(worst, bound);
 }
 
-Xyz times(const double m[3][3], const Xyz& v)
-{
-    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
-        m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
-        m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
-}
-
 // The table's 16 bits: its inputs to 1/65535 (half a step each, through a matrix whose rows add
 // up to less than 1), its outputs to 2^-15 (Little-CMS's fixed-point interpolation rounds to
 // within one step); its single precision is far below.
@@ -191,10 +147,10 @@ TEST(TableProfile, ALinearTableGivesTheCubeUnderItsMatrix)
     const Profile linear = read(testprofiles::table_linear(testprofiles::table_matrix));
     EXPECT_EQ(linear.kind, ProfileKind::sampled);
     EXPECT_EQ(linear.description, "Linear table");
-    expect_vertices(linear, sixteen_bits,
-        [](const Xyz& rgb) { return times(testprofiles::table_matrix, rgb); });
+    const Matrix3 m = matrix(testprofiles::table_matrix);
+    expect_vertices(linear, sixteen_bits, [&](const Xyz& rgb) { return apply(m, rgb); });
     // Measured: 1.9e-9 relative: flat faces, the 16-bit rounding of their points averaging out.
-    EXPECT_NEAR(signed_volume(linear.surface) / determinant(testprofiles::table_matrix), 1, 1e-5);
+    EXPECT_NEAR(signed_volume(linear.surface) / determinant(m), 1, 1e-5);
 }
 
 TEST(TableProfile, TheSamplingFollowsTheFoldsOfTetrahedralInterpolation)
@@ -218,9 +174,9 @@ TEST(TableProfile, TheSamplingFollowsTheFoldsOfTetrahedralInterpolation)
     const int path[6][2] = {{4, 6}, {4, 5}, {2, 6}, {2, 3}, {1, 5}, {1, 3}};
     double volume = 0;
     for (const auto& p : path) {
-        double m[3][3];
+        Matrix3 m;
         for (int r = 0; r < 3; r++)
-            m[r][0] = corner[p[0]][r], m[r][1] = corner[p[1]][r], m[r][2] = corner[7][r];
+            m.m[r][0] = corner[p[0]][r], m.m[r][1] = corner[p[1]][r], m.m[r][2] = corner[7][r];
         volume += std::abs(determinant(m)) / 6;
     }
     // Measured: 7.8e-8 relative; squares cut along the other diagonal give 3.1e-5.
@@ -229,25 +185,25 @@ TEST(TableProfile, TheSamplingFollowsTheFoldsOfTetrahedralInterpolation)
 
 TEST(TableProfile, AMirroringTableStillGivesAnOutwardSurface)
 {
-    double swapped[3][3];
+    Matrix3 swapped;
     for (int r = 0; r < 3; r++) {
-        swapped[r][0] = testprofiles::table_matrix[r][1];
-        swapped[r][1] = testprofiles::table_matrix[r][0];
-        swapped[r][2] = testprofiles::table_matrix[r][2];
+        swapped.m[r][0] = testprofiles::table_matrix[r][1];
+        swapped.m[r][1] = testprofiles::table_matrix[r][0];
+        swapped.m[r][2] = testprofiles::table_matrix[r][2];
     }
     ASSERT_LT(determinant(swapped), 0);
-    const Profile mirrored = read(testprofiles::table_linear(swapped));
-    expect_vertices(mirrored, sixteen_bits, [&](const Xyz& rgb) { return times(swapped, rgb); });
+    const Profile mirrored = read(testprofiles::table_linear(swapped.m));
+    expect_vertices(mirrored, sixteen_bits, [&](const Xyz& rgb) { return apply(swapped, rgb); });
     EXPECT_NEAR(signed_volume(mirrored.surface) / -determinant(swapped), 1, 1e-5);
 }
 
 TEST(TableProfile, ACurvedTableMatchesItsClosedForm)
 {
-    const double(&m)[3][3] = testprofiles::table_matrix;
-    const Profile squared = read(testprofiles::table_squared(m));
+    const Matrix3 m = matrix(testprofiles::table_matrix);
+    const Profile squared = read(testprofiles::table_squared(testprofiles::table_matrix));
     const double e = testprofiles::xyz_encoding_max;
     auto closed_form = [&](const Xyz& rgb) {
-        const Xyz l = times(m, rgb);
+        const Xyz l = apply(m, rgb);
         return Xyz{l.x * l.x / e, l.y * l.y / e, l.z * l.z / e};
     };
     // Squaring doubles the table's rounding at most (values below 1 in its encoding).
@@ -260,7 +216,7 @@ TEST(TableProfile, ACurvedTableMatchesItsClosedForm)
     for (double r : node)
         for (double g : node)
             for (double b : node) {
-                const Xyz l = times(m, {r, g, b});
+                const Xyz l = apply(m, {r, g, b});
                 integral += l.x * l.y * l.z / 8;
             }
     const double volume = 8 / (e * e * e) * integral * determinant(m);

@@ -1,13 +1,21 @@
 // Keys of the extra solids: from file names, given with KEY=, and the ones already taken.
 #include "color/extra/solid_key.h"
 
+#include "color/solids.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace extra;
 
-std::vector<std::string> builtins() { return {builtin_keys.begin(), builtin_keys.end()}; }
+// The built-in solids' keys, from the table of solids.
+std::vector<std::string> builtins()
+{
+    std::vector<std::string> keys;
+    for (int n = 1; n <= builtin_solids; n++) keys.push_back(solid(n).key);
+    return keys;
+}
 
 TEST(SolidKey, FromTheFileNameWithoutDirectoriesAndExtension)
 {

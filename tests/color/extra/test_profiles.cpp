@@ -265,7 +265,7 @@ void print_xyz(const double rgb[3], double xyz[3])
 
 int print_node(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
 {
-    const auto* adapt = static_cast<const double(*)[3]>(cargo);
+    const auto& adapt = static_cast<const Matrix3*>(cargo)->m;
     const double rgb[3] = {in[0] / 65535.0, in[1] / 65535.0, in[2] / 65535.0};
     double xyz[3];
     print_xyz(rgb, xyz);
@@ -283,19 +283,19 @@ Bytes table_print()
     cmsHPROFILE profile =
         placeholder(4.3, cmsSigOutputClass, cmsSigRgbData, cmsSigXYZData, "Three inks on paper");
     // D65 of the 5 nm tables onto D50.
-    double white[3] = {0, 1, 0}, sy = 0;
+    Xyz white = {0, 1, 0};
+    double sy = 0;
     for (int i = 0; i < 81; i++) {
-        white[0] += d65[i] * xbar[i];
-        white[2] += d65[i] * zbar[i];
+        white.x += d65[i] * xbar[i];
+        white.z += d65[i] * zbar[i];
         sy += d65[i] * ybar[i];
     }
-    white[0] /= sy;
-    white[2] /= sy;
-    double adapt[3][3];
-    bradford(white, d50_white, adapt);
+    white.x /= sy;
+    white.z /= sy;
+    Matrix3 adapt = bradford(white, d50_white);
     cmsPipeline* lut = cmsPipelineAlloc(nullptr, 3, 3);
     cmsStage* clut = cmsStageAllocCLut16bit(nullptr, 17, 3, 3, nullptr);
-    check(cmsStageSampleCLut16bit(clut, print_node, adapt, 0), "fill a table");
+    check(cmsStageSampleCLut16bit(clut, print_node, &adapt, 0), "fill a table");
     cmsPipelineInsertStage(lut, cmsAT_END, curves(3, 1.0));
     cmsPipelineInsertStage(lut, cmsAT_END, clut);
     cmsPipelineInsertStage(lut, cmsAT_END, curves(3, 1.0));

@@ -43,7 +43,7 @@ void rows(const Matrices& m, double out[3][3])
 int add_flat(const char* key, const double m[3][3])
 {
     extra::Surface s = extra::cube_surface(64);
-    for (extra::Xyz& p : s.vertex)
+    for (Xyz& p : s.vertex)
         p = {(m[0][0] * p.x + m[0][1] * p.y) + m[0][2] * p.z,
             (m[1][0] * p.x + m[1][1] * p.y) + m[1][2] * p.z,
             (m[2][0] * p.x + m[2][1] * p.y) + m[2][2] * p.z};
@@ -107,7 +107,9 @@ public:
         testprofiles::save_file(
             testprofiles::table_linear(testprofiles::table_matrix), dir + "own_linear.icc");
         const double white[3] = {xxn, 1, zzn};
-        extra::pcs_to_frame(white, to_frame);
+        const Matrix3 a = extra::pcs_to_frame({white[0], white[1], white[2]});
+        for (int r = 0; r < 3; r++)
+            for (int c = 0; c < 3; c++) to_frame[r][c] = a.m[r][c];
         using extra::ExtraOption;
         const std::string error =
             extra::add_extra_solids({{ExtraOption::profile, "sq=" + dir + "own_squared.icc"},

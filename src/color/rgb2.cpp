@@ -1,4 +1,4 @@
-#include "color/rgbpair.h"
+#include "color/rgb2.h"
 
 #include "color/colorspace.h"
 

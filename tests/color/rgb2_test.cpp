@@ -1,4 +1,4 @@
-#include "color/rgbpair.h"
+#include "color/rgb2.h"
 
 #include "color/colorspace.h"
 #include "color/solids.h"
@@ -12,22 +12,18 @@ namespace {
 
 int model; // the solid whose matrices are loaded, for the messages
 
-struct Xyz {
-    double X, Y, Z;
-};
-
 // rgb2 of (a, b) must give exactly rgb(a) and rgb(b), in either lane.
 void expect_same_as_rgb(const Xyz& a, const Xyz& b)
 {
-    double X[2] = {a.X, b.X}, Y[2] = {a.Y, b.Y}, Z[2] = {a.Z, b.Z};
+    double X[2] = {a.x, b.x}, Y[2] = {a.y, b.y}, Z[2] = {a.z, b.z};
     int r[2], g[2], bl[2];
     rgb2(X, Y, Z, r, g, bl);
     const Xyz* p[2] = {&a, &b};
     for (int lane = 0; lane < 2; lane++) {
         int er, eg, eb;
-        rgb(p[lane]->X, p[lane]->Y, p[lane]->Z, er, eg, eb);
-        ASSERT_EQ(r[lane], er) << "model " << model << " lane " << lane << " XYZ " << p[lane]->X
-                               << " " << p[lane]->Y << " " << p[lane]->Z;
+        rgb(p[lane]->x, p[lane]->y, p[lane]->z, er, eg, eb);
+        ASSERT_EQ(r[lane], er) << "model " << model << " lane " << lane << " XYZ " << p[lane]->x
+                               << " " << p[lane]->y << " " << p[lane]->z;
         ASSERT_EQ(g[lane], eg) << "model " << model << " lane " << lane;
         ASSERT_EQ(bl[lane], eb) << "model " << model << " lane " << lane;
     }
