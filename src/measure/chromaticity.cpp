@@ -47,7 +47,7 @@ Region solid_region(int model, Diagram d)
 {
     const Solid& s = solid(model);
     if (s.kind == SolidKind::optimal) return hull_region(spectral_samples(), d);
-    if (s.kind == SolidKind::surface) {
+    if (s.kind == SolidKind::sampled) {
         // The chromaticities of the surface's samples; the solid's colours lie between them.
         std::vector<Point> colours;
         for (const SurfacePoint& p : s.surface->vertex)

@@ -4,7 +4,7 @@
 #include "color/refwhite.h"
 #include "color/solids.h"
 #include "color/spectra.h"
-#include "measure/rings.h"
+#include "measure/slices.h"
 #include "measure/surfaces.h"
 
 namespace measure {
@@ -21,10 +21,10 @@ bool detail::insidesliced(int s, Point p)
     const int c = slicedcomp[s];
     const double v = comp(p, c), tip = comp(top, c);
     if (!(v >= 0 && v <= tip)) return false;
-    const Ring* const g = rings[s];
+    const Slice* const g = slices[s];
     const double pa = comp(p, firstcomp(s)), pb = comp(p, secondcomp(s));
     const int e = nlevel - 1;
-    // The section's centre at v and the two rings to take the radius from, with weights.
+    // The section's centre at v and the two slices to take the radius from, with weights.
     int lo, hi;
     double wlo, whi, ca, cb;
     if (v <= g[0].level) {
@@ -59,8 +59,8 @@ bool detail::insidesliced(int s, Point p)
     const double da = pa - ca, db = pb - cb;
     const double r = std::sqrt(da * da + db * db);
     if (!(r > 0)) return r == 0;
-    double big = wlo * ringradius(g[lo], da, db, r);
-    if (whi > 0) big += whi * ringradius(g[hi], da, db, r);
+    double big = wlo * sliceradius(g[lo], da, db, r);
+    if (whi > 0) big += whi * sliceradius(g[hi], da, db, r);
     return r <= big;
 }
 
@@ -112,7 +112,7 @@ bool inside(int model, Point p)
 {
     switch (solid(model).kind) {
     case SolidKind::optimal: return insideoptimal(p);
-    case SolidKind::surface: return insidesurface(model, p);
+    case SolidKind::sampled: return insidesurface(model, p);
     case SolidKind::rgb: break;
     }
     return insidebox(model, p);

@@ -71,9 +71,9 @@ std::vector<int> welds()
     for (int v = 0; v < ymeshvertices; v++) into[v] = v;
     std::vector<int> kept;
     for (int i = 0; i < nlevel; i++) {
-        const int first = 2 + i * ringpoints;
+        const int first = 2 + i * slicepoints;
         kept.assign(1, first);
-        for (int v = first + 1; v < first + ringpoints; v++) {
+        for (int v = first + 1; v < first + slicepoints; v++) {
             if (close(ymeshvertex(v), ymeshvertex(kept.back())))
                 into[v] = kept.back();
             else
@@ -81,7 +81,7 @@ std::vector<int> welds()
         }
         // The section is a closed curve: its last points may close up on its first.
         while (kept.size() > 1 && close(ymeshvertex(kept.back()), ymeshvertex(first))) {
-            for (int v = kept.back(); v < first + ringpoints; v++)
+            for (int v = kept.back(); v < first + slicepoints; v++)
                 if (into[v] == kept.back()) into[v] = first;
             kept.pop_back();
         }
@@ -160,7 +160,7 @@ Mesh mesh(int model)
 {
     switch (solid(model).kind) {
     case SolidKind::optimal: return optimalmesh(model);
-    case SolidKind::surface: return surfacemesh(model);
+    case SolidKind::sampled: return surfacemesh(model);
     case SolidKind::rgb: break;
     }
     return boxmesh(model);

@@ -1,6 +1,6 @@
 #include "color/colorsetup.h"
 #include "color/solids.h"
-#include "measure/rings.h"
+#include "measure/slices.h"
 #include "measure/surfaces.h"
 #include "solid/bandwalk.h"
 
@@ -39,7 +39,7 @@ void prepare_cube_images()
     for (int n = 1; n <= solid_count(); n++)
         if (solid(n).kind == SolidKind::rgb) loadbox(n);
     for (int n = 1; n <= solid_count(); n++)
-        if (solid(n).kind == SolidKind::surface) buildsurface(n);
+        if (solid(n).kind == SolidKind::sampled) buildsurface(n);
 }
 
 void prepare()
@@ -57,7 +57,7 @@ void prepare()
     bandwalk(1, 0, &never, 1, out, 1, nullptr);
     top = {t[0], t[1], t[2]};
 
-    buildrings();
+    buildslices();
     buildouter();
 }
 

@@ -12,7 +12,7 @@ Point corner(int model, Corner c)
     static const double rgbof[6][3] = {
         {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 1, 1}, {1, 0, 1}, {1, 1, 0}};
     const double* const v = rgbof[c];
-    if (solid(model).kind == SolidKind::surface) {
+    if (solid(model).kind == SolidKind::sampled) {
         // A grid point of the face where the first full channel is 1.
         const SampledSurface& s = *solid(model).surface;
         const int axis = v[0] == 1 ? 0 : v[1] == 1 ? 1 : 2;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "color/solids.h"
-#include "measure/rings.h"
+#include "measure/slices.h"
 #include "measure/surfaces.h"
 
 namespace measure {
@@ -13,10 +13,10 @@ using namespace detail;
 
 namespace {
 
-// A convex polygon in the plane of a Y section, in the ring's components (Z, X).
+// A convex polygon in the plane of a Y section, in the slice's components (Z, X).
 struct Polygon {
     int n = 0;
-    double a[ringpoints + 8], b[ringpoints + 8];
+    double a[slicepoints + 8], b[slicepoints + 8];
 };
 
 // Keeps the part where ka * a + kb * b + k0 >= 0 (Sutherland-Hodgman, one half-plane).
@@ -54,10 +54,10 @@ double area(const Polygon& g)
 double sectionarea(int i, const double (*inv)[3])
 {
     static Polygon g[2];
-    const Ring& r = yring[i];
-    g[0].n = ringpoints;
-    std::copy(r.a, r.a + ringpoints, g[0].a);
-    std::copy(r.b, r.b + ringpoints, g[0].b);
+    const Slice& r = yslice[i];
+    g[0].n = slicepoints;
+    std::copy(r.a, r.a + slicepoints, g[0].a);
+    std::copy(r.b, r.b + slicepoints, g[0].b);
     int cur = 0;
     if (inv) {
         for (int row = 0; row < 3 && g[cur].n > 0; row++) {
@@ -94,7 +94,7 @@ Share share(int model)
     }
     const auto i = static_cast<std::size_t>(model);
     if (!done[i]) {
-        const double in = solid(model).kind == SolidKind::surface ? surfaceintersection(model, 0)
+        const double in = solid(model).kind == SolidKind::sampled ? surfaceintersection(model, 0)
                                                                   : integrate(box[i].inv);
         s[i].covers = std::clamp(in / optimalvolume(), 0.0, 1.0);
         s[i].outside = std::clamp(1 - in / volume(model), 0.0, 1.0);

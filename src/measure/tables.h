@@ -8,7 +8,7 @@
 
 namespace measure::detail {
 
-constexpr int nring = 801; // points per curve of one family, one per band start
+constexpr int familypoints = 801; // points per curve of one family, one per band start
 
 // An RGB solid: the cube's image under its RGB-to-XYZ matrix, and that matrix's exact inverse
 // (the stored XYZ-to-RGB matrix is a rounding of it and would tilt the faces).

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "color/solids.h"
-#include "measure/rings.h"
+#include "measure/slices.h"
 #include "measure/surfaces.h"
 
 namespace measure {
@@ -16,7 +16,7 @@ using namespace detail;
 // the two outermost levels to the face, and the trapezoid rule taken to it.
 double detail::integrateareas(int s, const double* a)
 {
-    auto lev = [&](int i) { return rings[s][i].level; };
+    auto lev = [&](int i) { return slices[s][i].level; };
     const int e = nlevel - 1;
     const double tip = comp(top, slicedcomp[s]);
     auto end = [&](double area, double next, double gap, double step) {
@@ -35,7 +35,7 @@ double detail::integrateareas(int s, const double* a)
 double slicing_volume(int s)
 {
     static double a[nlevel];
-    for (int i = 0; i < nlevel; i++) a[i] = ringarea2(rings[s][i]) / 2;
+    for (int i = 0; i < nlevel; i++) a[i] = slicearea2(slices[s][i]) / 2;
     return integrateareas(s, a);
 }
 
@@ -50,7 +50,7 @@ double volume(int model)
 {
     switch (solid(model).kind) {
     case SolidKind::optimal: return optimalvolume();
-    case SolidKind::surface: return surfaces[model].volume;
+    case SolidKind::sampled: return surfaces[model].volume;
     case SolidKind::rgb: break;
     }
     return std::fabs(box[model].det);

@@ -6,8 +6,8 @@ Point ymeshvertex(int v)
 {
     if (v == 0) return {0, 0, 0};
     if (v == 1) return top;
-    const Ring& g = yring[(v - 2) / ringpoints];
-    const int k = (v - 2) % ringpoints;
+    const Slice& g = yslice[(v - 2) / slicepoints];
+    const int k = (v - 2) % slicepoints;
     return {g.b[k], g.level, g.a[k]};
 }
 

@@ -51,7 +51,7 @@ std::string add_profile(const std::string& argument, const double white[3])
         s.matrices = matrices_of(m);
     } else {
         carry(to_frame, profile.surface);
-        s.kind = SolidKind::surface;
+        s.kind = SolidKind::sampled;
         s.surface =
             std::make_shared<const SampledSurface>(sampled_surface(profile.surface, surface_cells));
         // Shown as the optimal solid is, in the widest space.

@@ -51,7 +51,7 @@ int add_flat(const char* key, const double m[3][3])
     Solid solid;
     solid.key = key;
     solid.name = solid.legend = key;
-    solid.kind = SolidKind::surface;
+    solid.kind = SolidKind::sampled;
     solid.matrices = ::solid(first_of_kind(SolidKind::optimal)).matrices;
     solid.origin = SolidOrigin::profile;
     solid.surface = std::make_shared<const SampledSurface>(extra::sampled_surface(s, 64));
