@@ -17,13 +17,6 @@ enum class SolidKind {
     sampled, // the RGB cube carried through a profile's tables: a sampled closed surface
 };
 
-// Whether a solid is the image of an RGB cube, with coloured corners: by a matrix or through a
-// profile's tables.
-inline bool cube_image(SolidKind kind)
-{
-    return kind == SolidKind::rgb || kind == SolidKind::sampled;
-}
-
 // Where a solid comes from: built in, or brought in by the user.
 enum class SolidOrigin { builtin, profile, primaries };
 

@@ -3,6 +3,7 @@
 // XYZ volumes and in xy and u'v' chromaticity areas; and the three ways it is printed.
 
 #include "info/cli.h"
+#include "measure/labsolid.h"
 
 #include <array>
 #include <string>
@@ -10,15 +11,10 @@
 
 namespace info {
 
-struct Pair {
-    double covers; // |A and B| / |B|: "A covers B", 0..1
-    double ratio;  // |A| / |B|
-};
-
 struct Comparison {
     std::vector<int> solids; // by number, in the table's order
     // [space][a][b]: solid a against solid b, spaces in the order of Space
-    std::array<std::vector<std::vector<Pair>>, 4> pair;
+    std::array<std::vector<std::vector<measure::Coverage>>, 4> pair;
 };
 
 // Computes every pair in every space; measure::prepare() must have run.

@@ -35,7 +35,7 @@ void matrix(std::string& out, const Comparison& c, int space, bool covers)
     for (std::size_t a = 0; a < c.solids.size(); ++a) {
         append(out, "%-*s", w, solid(c.solids[a]).key.c_str());
         for (std::size_t b = 0; b < c.solids.size(); ++b) {
-            const Pair& p = c.pair[space][a][b];
+            const measure::Coverage& p = c.pair[space][a][b];
             if (covers)
                 append(out, " %*.2f", w, 100 * p.covers);
             else

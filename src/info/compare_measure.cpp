@@ -11,15 +11,15 @@ Comparison measure_comparison()
     Comparison c;
     for (int n = 1; n <= solid_count(); ++n) c.solids.push_back(n);
     const std::size_t count = c.solids.size();
-    for (auto& space : c.pair) space.assign(count, std::vector<Pair>(count));
+    for (auto& space : c.pair) space.assign(count, std::vector<measure::Coverage>(count));
 
     // CIELAB and XYZ: exact pairs from the exact solids, pairs with a profile's surface by rays.
     const auto volumes = measure::compare_solids(c.solids);
     for (std::size_t a = 0; a < count; ++a)
         for (std::size_t b = 0; b < count; ++b) {
             const measure::PairFigures& p = volumes[a][b];
-            c.pair[static_cast<int>(Space::lab)][a][b] = {p.lab.covers, p.lab.ratio};
-            c.pair[static_cast<int>(Space::xyz)][a][b] = {p.xyz.covers, p.xyz.ratio};
+            c.pair[static_cast<int>(Space::lab)][a][b] = p.lab;
+            c.pair[static_cast<int>(Space::xyz)][a][b] = p.xyz;
         }
 
     // Chromaticity areas: convex regions, clipped exactly.

@@ -1,6 +1,7 @@
 #include "info/report.h"
 
 #include "color/solids.h"
+#include "info/solid_kinds.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,7 +30,7 @@ std::string format_text(const Report& report)
     for (const SolidFigures& s : report.solid) {
         const std::string_view name = solid(s.number).name;
         const int name_size = static_cast<int>(name.size());
-        if (!cube_image(solid(s.number).kind)) {
+        if (!has_corners(solid(s.number).kind)) {
             append(out, "%-*.*s  %7.4f\n", width, name_size, name.data(), s.volume);
             continue;
         }
@@ -52,7 +53,7 @@ std::string format_text(const Report& report)
         const std::string_view name = solid(s.number).name;
         append(
             out, "%-*.*s  %13.0f", width, static_cast<int>(name.size()), name.data(), s.volume_lab);
-        if (cube_image(solid(s.number).kind))
+        if (has_corners(solid(s.number).kind))
             append(out, "  %12.2f %%", 100 * s.covers_optimal_lab);
         else
             append(out, "  %14s", "");
@@ -145,7 +146,7 @@ std::string format_json(const Report& report)
         }
         out += ", \"volume\": ";
         append_number(out, s.volume);
-        if (cube_image(solid.kind)) {
+        if (has_corners(solid.kind)) {
             out += ", \"covers_optimal\": ";
             append_number(out, s.covers_optimal);
             out += ", \"outside_optimal\": ";
@@ -163,7 +164,7 @@ std::string format_json(const Report& report)
         }
         out += ", \"volume_lab\": ";
         append_number(out, s.volume_lab);
-        if (cube_image(solid.kind)) {
+        if (has_corners(solid.kind)) {
             out += ", \"covers_optimal_lab\": ";
             append_number(out, s.covers_optimal_lab);
         }
@@ -188,7 +189,7 @@ std::string format_csv(const Report& report)
         out += ',';
         append_number(out, s.volume);
         out += ',';
-        if (cube_image(solid(s.number).kind)) {
+        if (has_corners(solid(s.number).kind)) {
             append_number(out, s.covers_optimal);
             out += ',';
             append_number(out, s.outside_optimal);
@@ -205,7 +206,7 @@ std::string format_csv(const Report& report)
         out += ',';
         append_number(out, s.volume_lab);
         out += ',';
-        if (cube_image(solid(s.number).kind)) append_number(out, s.covers_optimal_lab);
+        if (has_corners(solid(s.number).kind)) append_number(out, s.covers_optimal_lab);
         out += ',';
         append_number(out, s.area_xy);
         out += ',';

@@ -68,7 +68,7 @@ template <class Emit> void forband(int sl, int s, Emit emit)
 {
     if (s < 0 || s == nlevel - 1) {
         const Slice& g = slices[sl][s < 0 ? 0 : nlevel - 1];
-        const V3 apex = s < 0 ? V3{0, 0, 0} : inframe(sl, top);
+        const V3 apex = s < 0 ? V3{0, 0, 0} : inframe(sl, topvertex());
         V3 prev = slicepoint(sl, g, slicepoints - 1);
         for (int k = 0; k < slicepoints; k++) {
             const V3 cur = slicepoint(sl, g, k);
@@ -88,7 +88,7 @@ template <class Emit> void forband(int sl, int s, Emit emit)
 double bandbottom(int sl, int s) { return s < 0 ? 0 : slices[sl][s].level; }
 double bandtop(int sl, int s)
 {
-    return s == nlevel - 1 ? comp(top, slicedcomp[sl]) : slices[sl][s + 1].level;
+    return s == nlevel - 1 ? comp(topvertex(), slicedcomp[sl]) : slices[sl][s + 1].level;
 }
 
 // Longest edge of band s, for the bound below; measured when first needed.
@@ -133,7 +133,7 @@ double meshdistance(int sl, Point p, double within)
         return nearest[sl][i];
     };
     const double dblack = std::sqrt(dot(q, q));
-    const double dtop = std::sqrt(d2(inframe(sl, top)));
+    const double dtop = std::sqrt(d2(inframe(sl, topvertex())));
     double best = within;
     auto visit = [&](int s) {
         double least;

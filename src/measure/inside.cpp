@@ -2,10 +2,8 @@
 #include <cmath>
 
 #include "color/refwhite.h"
-#include "color/solids.h"
 #include "color/spectra.h"
 #include "measure/slices.h"
-#include "measure/surfaces.h"
 
 namespace measure {
 
@@ -14,12 +12,12 @@ using namespace detail;
 // Inside the solid as slicing s samples it. Between two levels, the centre and the radius in a
 // fixed direction are interpolated linearly: each point so reached is a mean of two points of
 // the sections, so inside the exact solid, which is convex. Beyond the outermost levels the
-// solid narrows to its vertex (black, the top) as a cone does; slicing by Z it ends in flat
+// solid narrows to its vertex (black, the topvertex()) as a cone does; slicing by Z it ends in flat
 // faces instead, which the other two slicings cover.
 bool detail::insidesliced(int s, Point p)
 {
     const int c = slicedcomp[s];
-    const double v = comp(p, c), tip = comp(top, c);
+    const double v = comp(p, c), tip = comp(topvertex(), c);
     if (!(v >= 0 && v <= tip)) return false;
     const Slice* const g = slices[s];
     const double pa = comp(p, firstcomp(s)), pb = comp(p, secondcomp(s));
@@ -41,7 +39,7 @@ bool detail::insidesliced(int s, Point p)
         lo = hi = e;
         wlo = t;
         whi = 0;
-        const double ta = comp(top, firstcomp(s)), tb = comp(top, secondcomp(s));
+        const double ta = comp(topvertex(), firstcomp(s)), tb = comp(topvertex(), secondcomp(s));
         ca = ta + t * (g[e].ca - ta);
         cb = tb + t * (g[e].cb - tb);
     } else {
@@ -107,15 +105,4 @@ bool detail::insideoptimal(Point p)
         if (!(o[0] * p.x + o[1] * p.y + o[2] * p.z <= o[3])) return false;
     return insidesliced(0, p) || insidesliced(1, p) || insidesliced(2, p);
 }
-
-bool inside(int model, Point p)
-{
-    switch (solid(model).kind) {
-    case SolidKind::optimal: return insideoptimal(p);
-    case SolidKind::sampled: return insidesurface(model, p);
-    case SolidKind::rgb: break;
-    }
-    return insidebox(model, p);
-}
-
 } // namespace measure

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "color/refwhite.h"
+#include "solid/bandwalk.h"
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -48,7 +49,7 @@ void flatten(int f, int s, int i, double level, Half& out)
         const int k = v > level ? i - 1 : i + 1;
         double n[3];
         if (k < 0 || k >= nlevel) {
-            const Point e = k < 0 ? Point{0, 0, 0} : top;
+            const Point e = k < 0 ? Point{0, 0, 0} : topvertex();
             n[0] = e.x;
             n[1] = e.y;
             n[2] = e.z;
@@ -89,8 +90,22 @@ void orient(const Slice& g, Half& h)
 // first filling takes a few dozen page faults instead of some 8500 (tens of milliseconds).
 alignas(2097152) Slice slices[3][nlevel];
 
+namespace {
+
+Point top;
+
+} // namespace
+
+Point topvertex() { return top; }
+
 void buildslices()
 {
+    // A level no band reaches: the walk stores the whole circle's totals.
+    const double never = 1e300;
+    double t[3];
+    double* const out[3] = {&t[0], &t[1], &t[2]};
+    bandwalk(1, 0, &never, 1, out, 1, nullptr);
+    top = {t[0], t[1], t[2]};
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     madvise(static_cast<void*>(slices), sizeof slices, MADV_HUGEPAGE);
 #endif
@@ -130,9 +145,9 @@ void buildslice(int s, int i, Slice& g)
         g.ca = sa / slicepoints;
         g.cb = sb / slicepoints;
     } else {
-        const double tip = comp(top, slicedcomp[s]);
-        g.ca = (g.level / tip) * comp(top, firstcomp(s));
-        g.cb = (g.level / tip) * comp(top, secondcomp(s));
+        const double tip = comp(topvertex(), slicedcomp[s]);
+        g.ca = (g.level / tip) * comp(topvertex(), firstcomp(s));
+        g.cb = (g.level / tip) * comp(topvertex(), secondcomp(s));
     }
     orient(g, h[0]);
     orient(g, h[1]);

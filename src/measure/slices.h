@@ -10,10 +10,12 @@
 
 #include <cmath>
 
-#include "measure/tables.h"
+#include "measure/measure.h"
+#include "solid/optcompute.h"
 
 namespace measure::detail {
 
+constexpr int familypoints = 801; // points per curve of one family, one per band start
 constexpr int slicepoints = 2 * familypoints;
 
 struct Slice {
@@ -60,12 +62,17 @@ namespace measure::detail {
 extern Slice slices[3][nlevel];
 inline auto& yslice = slices[0];
 void buildslices();
+// The whole sample circle's total: the optimal solid's top vertex, a hair above the white;
+// worked out by buildslices().
+Point topvertex();
 
 // The planes inside(5, p) first rejects far points by; built by prepare().
 void buildouter();
 
 // Inside the solid as slicing s samples it.
 bool insidesliced(int s, Point p);
+// Inside or on the optimal solid, as inside() answers for it.
+bool insideoptimal(Point p);
 
 // Twice the area of the polygon, positive (counter-clockwise).
 double slicearea2(const Slice& g);
