@@ -3,13 +3,13 @@
 #include <cmath>
 #include <vector>
 
-#include "color/solids.h"
+#include "measure/form.h"
 #include "measure/slices.h"
-#include "measure/surfaces.h"
+#include "sliced_shares.h"
 
-namespace measure {
+namespace sliced {
 
-using namespace detail;
+using namespace measure::detail;
 
 namespace {
 
@@ -80,29 +80,6 @@ double integrate(const double (*inv)[3])
     return integrateareas(0, a);
 }
 
-struct Share {
-    double covers, outside;
-};
-
-Share share(int model)
-{
-    static std::vector<Share> s;
-    static std::vector<bool> done;
-    if (s.size() < box.size()) {
-        s.resize(box.size());
-        done.resize(box.size());
-    }
-    const auto i = static_cast<std::size_t>(model);
-    if (!done[i]) {
-        const double in = solid(model).kind == SolidKind::sampled ? surfaceintersection(model, 0)
-                                                                  : integrate(box[i].inv);
-        s[i].covers = std::clamp(in / optimalvolume(), 0.0, 1.0);
-        s[i].outside = std::clamp(1 - in / volume(model), 0.0, 1.0);
-        done[i] = true;
-    }
-    return s[i];
-}
-
 } // namespace
 
 double intersection_volume(const double (&m)[3][3])
@@ -112,9 +89,4 @@ double intersection_volume(const double (&m)[3][3])
     return integrate(inv);
 }
 
-double slicing_intersection(int model, int slicing) { return surfaceintersection(model, slicing); }
-
-double covers_optimal(int model) { return share(model).covers; }
-double outside_optimal(int model) { return share(model).outside; }
-
-} // namespace measure
+} // namespace sliced

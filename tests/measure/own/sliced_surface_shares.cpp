@@ -2,11 +2,12 @@
 #include <cmath>
 #include <vector>
 
-#include "color/solids.h"
 #include "measure/slices.h"
-#include "measure/surfaces.h"
+#include "sliced_surface_shares.h"
 
-namespace measure::detail {
+namespace sliced {
+
+using namespace measure::detail;
 
 namespace {
 
@@ -127,7 +128,7 @@ private:
     {
         if (u > w) std::swap(u, w);
         const SurfacePoint &pu = s.vertex[u], &pw = s.vertex[w];
-        const Point a{pu.x, pu.y, pu.z}, b{pw.x, pw.y, pw.z};
+        const measure::Point a{pu.x, pu.y, pu.z}, b{pw.x, pw.y, pw.z};
         const int c = slicedcomp[sl_], ca = firstcomp(sl_), cb = secondcomp(sl_);
         const double f = (g_.level - comp(a, c)) / (comp(b, c) - comp(a, c));
         return {(comp(a, ca) + f * (comp(b, ca) - comp(a, ca))) - g_.ca,
@@ -249,9 +250,8 @@ private:
 
 } // namespace
 
-double surfaceintersection(int model, int sl)
+double surface_intersection(const SampledSurface& s, int sl)
 {
-    const SampledSurface& s = *surfaces[model].surface;
     const Crossing x = crossing(s, sl);
     static double a[nlevel];
     for (int i = 0; i < nlevel; i++) {
@@ -262,4 +262,4 @@ double surfaceintersection(int model, int sl)
     return integrateareas(sl, a);
 }
 
-} // namespace measure::detail
+} // namespace sliced
