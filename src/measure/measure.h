@@ -25,11 +25,12 @@ struct Point {
 //
 // Two measurements of the optimal solid, each the right tool for its figures:
 // - The volumes and shares (volume, covers_optimal, outside_optimal) describe the exact solids:
-//   an RGB solid's parallelepiped and, for the optimal solid, the zonotope of the 0.5 nm data,
-//   whose volumes and intersections the fluxes of measure/labsolid.h give exact up to rounding.
-//   The computed solid lies inside the zonotope, and falls short of its volume by less than
-//   volume_bound; so a share of the zonotope is within share_bound of that of the computed
-//   solid.
+//   an RGB solid's parallelepiped and, for the optimal solid, the zonotope of the 0.5 nm samples
+//   with the two end samples at half weight, as in the reference white's trapezoid sum
+//   (measure/labtable.h), whose volumes and intersections the fluxes of measure/labsolid.h give
+//   exact up to rounding. Its volume is 7.9e-6 below that of the zonotope above; the computed
+//   solid's is within volume_bound of both, so a share of the zonotope is within share_bound of
+//   that of the computed solid.
 // - The inside tests, distances and meshes describe the computed solid through its slices in
 //   Y, X and Z (measure/slices.h). Every slice, mesh and sampled solid is built from means of
 //   computed points, so it lies inside the exact solid: inside() of the optimal solid is never

@@ -118,14 +118,15 @@ TEST(LabVolume, ParallelepipedsAgreeWithIntegrationInRgb)
     }
 }
 
-// The optimal solid's XYZ volume is the closed form of its zonotope (85 million determinants),
-// and the computed solid's Y slices bound it from below within their bound.
+// The optimal solid's XYZ volume, the table's, is the closed form of its zonotope (85 million
+// determinants), and the computed solid's Y slices bound it from below within their bound.
 TEST(LabVolume, OptimalSolidXyzVolumeIsTheClosedForm)
 {
     const double exact = gamuts::zonotope_volume(gamuts::optimal_generators());
     const LabVolume v = gamuts::solid(5).volume();
     EXPECT_NEAR(v.xyz / exact, 1, 1e-11);
     measure::prepare();
+    EXPECT_NEAR(measure::volume(5) / exact, 1, 1e-11);
     const double sliced = measure::slicing_volume(0);
     std::cout << "optimal solid: XYZ " << v.xyz << ", closed form " << exact << ", Y slicing "
               << sliced << " (" << sliced / v.xyz - 1 << ")\n";

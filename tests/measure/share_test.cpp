@@ -51,26 +51,35 @@ double zonotope_share(const double (&m)[3][3])
     return measure::intersection(z, box).xyz / z.volume().xyz;
 }
 
-// The solid is symmetric about its centre (a band's complement on the sample circle is a
-// band): a plane through the centre cuts it in halves. The parallelepiped with the faces
-// n . p = 0 and n . p = n . c, and the others beyond the solid (two of X, Y, Z from 0 to 3),
-// holds the half on black's side. Planes upright and tilted; the slices are integrated in Y,
-// so a plane of constant Y, which no RGB solid has for a face, is not among them. The
-// zonotope's half is exact but for the sliver below Z = 0.
+// The parallelepiped with the faces n . p = 0 and n . p = n . c, and the others beyond the
+// solid (two of X, Y, Z from 0 to 3): the half on black's side of the plane through c.
+void half_box(const double (&n)[3], measure::Point c, double (&m)[3][3])
+{
+    const double nc = n[0] * c.x + n[1] * c.y + n[2] * c.z;
+    // Rows: the cutting functional scaled to 1 at the centre, then two of X / 3, Y / 3 and
+    // Z / 3 that leave the matrix invertible.
+    const bool x = n[0] != 0;
+    const double inv[3][3] = {{n[0] / nc, n[1] / nc, n[2] / nc},
+        {x ? 0 : 1.0 / 3, x ? 1.0 / 3 : 0, 0}, {0, x ? 0 : 1.0 / 3, x ? 1.0 / 3 : 0}};
+    invert(inv, m);
+}
+
+// Both solids are symmetric about their centres (a band's complement on the sample circle is a
+// band; a zonotope about half the sum of its generators): a plane through the centre cuts each
+// in halves. Planes upright and tilted; the slices are integrated in Y, so a plane of constant
+// Y, which no RGB solid has for a face, is not among them. The zonotope's half is exact but
+// for the sliver below Z = 0.
 TEST_F(Share, PlaneThroughTheCentreCutsHalf)
 {
-    const measure::Point c = zonotope::centre();
+    measure::Point zc{0, 0, 0};
+    for (const measure::Vec3& g : measure::optimal_generators())
+        zc = {zc.x + g.x / 2, zc.y + g.y / 2, zc.z + g.z / 2};
     const double normals[4][3] = {{1, 0, 0}, {0, 0, 1}, {1, 0, 1}, {0.3, 1, 0.2}};
     for (const auto& n : normals) {
-        const double nc = n[0] * c.x + n[1] * c.y + n[2] * c.z;
-        // Rows: the cutting functional scaled to 1 at the centre, then two of X / 3, Y / 3 and
-        // Z / 3 that leave the matrix invertible.
-        const bool x = n[0] != 0;
-        const double inv[3][3] = {{n[0] / nc, n[1] / nc, n[2] / nc},
-            {x ? 0 : 1.0 / 3, x ? 1.0 / 3 : 0, 0}, {0, x ? 0 : 1.0 / 3, x ? 1.0 / 3 : 0}};
         double m[3][3];
-        invert(inv, m);
+        half_box(n, zonotope::centre(), m);
         const double v = sliced::intersection_volume(m) / measure::slicing_volume(0);
+        half_box(n, zc, m);
         const double exact = zonotope_share(m);
         std::cout << std::setprecision(9) << "normal " << n[0] << " " << n[1] << " " << n[2]
                   << ": share " << v << " of the slices, " << exact << " of the zonotope\n";

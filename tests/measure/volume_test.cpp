@@ -37,13 +37,14 @@ TEST_F(Volume, ThreeSlicingsAgree)
 }
 
 // The closed forms: 85 million determinants each. The computed solid lies between the two
-// zonotopes; the samples' one is the 0.5 nm data's, whose volume the table gives.
+// zonotopes; the samples' one is the 0.5 nm data's. The table's zonotope, of the same samples
+// with the two ends at half weight, is within the bound of it.
 TEST_F(Volume, OptimalSolidIsTheExactSolidsVolumeWithinTheBound)
 {
     const double exact = zonotope::volume(), inner = zonotope::volume(true);
     std::cout << "zonotope of the samples " << exact << ", of the steps " << inner << "\n";
     EXPECT_LT(inner, exact);
-    EXPECT_NEAR(measure::volume(5) / exact, 1, 1e-11);
+    EXPECT_NEAR(measure::volume(5) / exact, 1, measure::volume_bound);
     for (int s = 0; s < 3; s++) {
         const double v = measure::slicing_volume(s);
         std::cout << "slicing " << s << ": " << v << ", relative error " << v / exact - 1 << "\n";
