@@ -86,7 +86,7 @@ void plain_display()
     if (solid(model).kind == SolidKind::optimal) {
         reference::optsolid();
         if (cp + sp < 0) draw_yaxis();
-    } else if (solid(model).kind == SolidKind::surface) {
+    } else if (solid(model).kind == SolidKind::sampled) {
         reference::surfsolid(*solid(model).surface, ngrid, dgrid);
     } else {
         reference::rgbsolid(ngrid, dgrid);

@@ -169,14 +169,14 @@ void display()
     switch (shown.kind) {
     case SolidKind::optimal: optsolid(view, surface != 0); break;
     case SolidKind::rgb: rgbsolid(view, ngrid, dgrid); break;
-    case SolidKind::surface: surfsolid(view, *shown.surface, ngrid, dgrid); break;
+    case SolidKind::sampled: surfsolid(view, *shown.surface, ngrid, dgrid); break;
     }
     if (cage_shown()) {
         const Solid& c = solid(cmp);
         switch (c.kind) {
         case SolidKind::optimal: optcage(view); break;
         case SolidKind::rgb: rgbcage(view, c.matrices); break;
-        case SolidKind::surface: surfcage(view, *c.surface); break;
+        case SolidKind::sampled: surfcage(view, *c.surface); break;
         }
     }
     if (optimal && cp + sp < 0) draw_yaxis();

@@ -14,15 +14,8 @@
 enum class SolidKind {
     rgb,     // an RGB space's unit cube carried into XYZ by its matrix
     optimal, // the optimal colour solid of D65, computed from the spectral data
-    surface, // the RGB cube carried through a profile's tables: a sampled closed surface
+    sampled, // the RGB cube carried through a profile's tables: a sampled closed surface
 };
-
-// Whether a solid is the image of an RGB cube, with coloured corners: by a matrix or through a
-// profile's tables.
-inline bool cube_image(SolidKind kind)
-{
-    return kind == SolidKind::rgb || kind == SolidKind::surface;
-}
 
 // Where a solid comes from: built in, or brought in by the user.
 enum class SolidOrigin { builtin, profile, primaries };
@@ -37,7 +30,7 @@ struct Solid {
     Matrices matrices;
     SolidOrigin origin = SolidOrigin::builtin;
     std::string file; // the profile's file as given, for a solid from a profile
-    // The surface kind's samples; shared, so that a frame reads them without copying.
+    // The sampled kind's samples; shared, so that a frame reads them without copying.
     std::shared_ptr<const SampledSurface> surface;
 };
 

@@ -26,8 +26,9 @@ ChromaticityPicture measure_chromaticity(measure::Diagram d)
 
     // The legend's references: the optimal solid, the gamut of every object colour, and the
     // widest built-in space.
+    const int optimal = measure::optimal_solid();
     std::vector<measure::Region> refs;
-    for (int n : {first_of_kind(SolidKind::optimal), find_solid("rec2020")}) {
+    for (int n : {optimal, find_solid("rec2020")}) {
         if (n == 0) continue;
         p.references.push_back(solid(n).legend);
         refs.push_back(measure::solid_region(n, d));
@@ -36,7 +37,7 @@ ChromaticityPicture measure_chromaticity(measure::Diagram d)
     int colour = 0;
     for (bool filled : {true, false})
         for (int n = 1; n <= solid_count(); n++) {
-            if ((solid(n).kind == SolidKind::optimal) != filled) continue;
+            if ((n == optimal) != filled) continue;
             ChromaticityEntry e;
             e.name = solid(n).name;
             e.colour = filled ? shade : outline[colour++ % std::size(outline)];

@@ -21,8 +21,8 @@ Comparison measure_comparison()
     for (std::size_t a = 0; a < count; ++a)
         for (std::size_t b = 0; b < count; ++b) {
             const measure::PairFigures& p = volumes[a][b];
-            c.pair[static_cast<int>(Space::lab)][a][b] = {p.lab.covers, p.lab.ratio};
-            c.pair[static_cast<int>(Space::xyz)][a][b] = {p.xyz.covers, p.xyz.ratio};
+            c.pair[static_cast<int>(Space::lab)][a][b] = p.lab;
+            c.pair[static_cast<int>(Space::xyz)][a][b] = p.xyz;
         }
 
     // Chromaticity areas: convex regions, clipped exactly.

@@ -9,10 +9,11 @@ const InsideColumns& inside_columns()
 {
     static const InsideColumns columns = [] {
         InsideColumns c;
+        // The optimal solid first: every colour is asked about it first.
+        const int optimal = measure::optimal_solid();
+        if (optimal != 0) c.solids.push_back(optimal);
         for (int n = 1; n <= solid_count(); ++n)
-            if (solid(n).kind == SolidKind::optimal) c.solids.push_back(n);
-        for (int n = 1; n <= solid_count(); ++n)
-            if (solid(n).kind != SolidKind::optimal) c.solids.push_back(n);
+            if (n != optimal) c.solids.push_back(n);
         for (int n : c.solids) c.keys.push_back(solid(n).key);
         return c;
     }();

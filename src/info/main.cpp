@@ -14,7 +14,6 @@
 #include "info/rings_json.h"
 #include "info/table.h"
 #include "info/usage.h"
-#include "measure/labtable.h"
 #include "measure/measure.h"
 
 #include <cstdio>
@@ -80,11 +79,10 @@ int run_inside(const info::Arguments& a)
 
 int run_mesh(const info::Arguments& a)
 {
-    // A cube image's mesh needs nothing of the optimal solid.
-    if (cube_image(solid(a.model).kind))
-        measure::prepare_cube_images();
-    else
+    if (measure::uses_slices(a.model))
         measure::prepare();
+    else
+        measure::prepare_forms();
     const measure::Mesh mesh = measure::mesh(a.model);
     const std::string comment =
         "gamut-info " + solid(a.model).name + " in CIE 1931 XYZ, D65 white at Y = 1";
@@ -120,14 +118,14 @@ int put_picture(const std::string& file, const std::string& svg)
 
 int run_chromaticity(const info::Arguments& a)
 {
-    measure::prepare_cube_images();
+    measure::prepare_forms();
     const auto d = a.uv ? measure::Diagram::uv : measure::Diagram::xy;
     return put_picture(a.output, info::chromaticity_svg(info::measure_chromaticity(d)));
 }
 
 int run_compare(const info::Arguments& a)
 {
-    measure::prepare_cube_images();
+    measure::prepare_forms();
     const info::Comparison c = info::measure_comparison();
     switch (a.table_format) {
     case info::TableFormat::json: return print(info::format_comparison_json(c));
@@ -139,7 +137,7 @@ int run_compare(const info::Arguments& a)
 
 int run_rings(const info::Arguments& a)
 {
-    measure::prepare_cube_images();
+    measure::prepare_forms();
     const bool json = a.table_format == info::TableFormat::json;
     const info::RingsPicture p = info::measure_rings(a.model, a.reference);
     if (json) return print(info::rings_json(solid(a.model).key, p));

@@ -4,58 +4,23 @@
 #include "measure/chromaticity.h"
 #include "measure/labtable.h"
 
-#include <algorithm>
 #include <exception>
-#include <iterator>
 #include <thread>
 
 namespace info {
 
-namespace {
-
-struct LabFigures {
-    std::vector<double> volume;         // per solid number
-    std::vector<double> covers_optimal; // per solid number; all but the optimal solid
-};
-
-// The CIELAB figures of every solid: the exact solids' at once (the optimal solid's facets are
-// gone through once for its volume and its intersections with all the others), a profile's
-// sampled surface against the optimal solid alone, by rays.
-LabFigures measure_lab()
-{
-    LabFigures f;
-    f.volume.assign(solid_count() + 1, 0.0);
-    f.covers_optimal.assign(solid_count() + 1, 0.0);
-    const int optimal = first_of_kind(SolidKind::optimal);
-    std::vector<int> exact;
-    for (int n = 1; n <= solid_count(); ++n)
-        if (measure::has_lab_solid(n)) exact.push_back(n);
-    const auto pairs = measure::compare_solids(exact);
-    const auto o = std::find(exact.begin(), exact.end(), optimal) - exact.begin();
-    for (std::size_t i = 0; i < exact.size(); ++i)
-        if (o != std::ssize(exact) && exact[i] != optimal)
-            f.covers_optimal[exact[i]] = pairs[i][o].lab.covers;
-    for (int n = 1; n <= solid_count(); ++n) {
-        if (!measure::has_lab_solid(n) && optimal != 0)
-            f.covers_optimal[n] = measure::compare_solids({n, optimal})[0][1].lab.covers;
-        f.volume[n] = measure::lab_volume(n).lab;
-    }
-    return f;
-}
-
-} // namespace
-
 Report measure_report()
 {
     Report report;
-    measure::prepare_cube_images();
-    // The CIELAB figures hold the optimal solid exactly, on their own: they are worked out on a
-    // second thread while this one computes the optimal solid the XYZ figures are measured on.
-    LabFigures lab;
+    measure::prepare_forms();
+    // The volumes and shares hold the optimal solid exactly, on their own: they are worked out on
+    // a second thread while this one computes the optimal solid's slices that the corners are
+    // tested against.
+    const std::vector<measure::OptimalShares>* shares = nullptr;
     std::exception_ptr failed;
     std::thread worker([&] {
         try {
-            lab = measure_lab();
+            shares = &measure::optimal_shares();
         } catch (...) {
             failed = std::current_exception();
         }
@@ -66,7 +31,7 @@ Report measure_report()
         worker.join();
         throw;
     }
-    const int optimal = first_of_kind(SolidKind::optimal);
+    const int optimal = measure::optimal_solid();
     for (int n = 1; n <= solid_count(); ++n) {
         SolidFigures s{};
         s.number = n;
@@ -78,11 +43,8 @@ Report measure_report()
         } else if (solid(n).origin == SolidOrigin::primaries) {
             s.origin = "primaries";
         }
-        s.has_corners = cube_image(solid(n).kind);
-        s.volume = measure::volume(n);
+        s.has_corners = measure::has_corners(n);
         if (s.has_corners) {
-            s.covers_optimal = measure::covers_optimal(n);
-            s.outside_optimal = measure::outside_optimal(n);
             for (int c = measure::red; c <= measure::yellow; ++c) {
                 const auto corner = static_cast<measure::Corner>(c);
                 const measure::Point p = measure::corner(n, corner);
@@ -98,8 +60,14 @@ Report measure_report()
     worker.join();
     if (failed) std::rethrow_exception(failed);
     for (SolidFigures& s : report.solid) {
-        s.volume_lab = lab.volume[s.number];
-        s.covers_optimal_lab = lab.covers_optimal[s.number];
+        const measure::OptimalShares& f = (*shares)[static_cast<std::size_t>(s.number)];
+        s.volume = f.volume.xyz;
+        s.volume_lab = f.volume.lab;
+        if (s.has_corners) {
+            s.covers_optimal = measure::covers_optimal(s.number);
+            s.outside_optimal = measure::outside_optimal(s.number);
+            s.covers_optimal_lab = f.covers_optimal.lab.covers;
+        }
     }
     return report;
 }

@@ -1,7 +1,5 @@
 #include "measure/chromaticity.h"
 
-#include "color/solids.h"
-
 #include <utility>
 
 #include "color/spectra.h"
@@ -41,22 +39,6 @@ std::vector<Point> spectral_samples()
     std::vector<Point> s;
     for (int j = 0; j < nmax10; j++) s.push_back({xxbar[j], yybar[j], zzbar[j]});
     return s;
-}
-
-Region solid_region(int model, Diagram d)
-{
-    const Solid& s = solid(model);
-    if (s.kind == SolidKind::optimal) return hull_region(spectral_samples(), d);
-    if (s.kind == SolidKind::surface) {
-        // The chromaticities of the surface's samples; the solid's colours lie between them.
-        std::vector<Point> colours;
-        for (const SurfacePoint& p : s.surface->vertex)
-            if (p.x + p.y + p.z > 0) colours.push_back({p.x, p.y, p.z});
-        return hull_region(colours, d);
-    }
-    const Matrices& k = s.matrices;
-    const double m[3][3] = {{k.xr, k.xg, k.xb}, {k.yr, k.yg, k.yb}, {k.zr, k.zg, k.zb}};
-    return primaries_region(m, d);
 }
 
 } // namespace measure

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "measure/rings.h"
+#include "measure/slices.h"
 
 namespace measure {
 
@@ -52,43 +52,43 @@ double triangle2(V3 p, V3 a, V3 b, V3 c)
     return dot(d, d);
 }
 
-// Distances are taken in each slicing's own frame: its ring's two components, then the sliced
+// Distances are taken in each slicing's own frame: its slice's two components, then the sliced
 // one; a cyclic order of X, Y and Z, so lengths are those in XYZ.
 V3 inframe(int sl, Point p)
 {
     return {comp(p, firstcomp(sl)), comp(p, secondcomp(sl)), comp(p, slicedcomp[sl])};
 }
 
-// Point k of a ring in the frame.
-V3 ringpoint(int, const Ring& g, int k) { return {g.a[k], g.b[k], g.level}; }
+// Point k of a slice in the frame.
+V3 slicepoint(int, const Slice& g, int k) { return {g.a[k], g.b[k], g.level}; }
 
 // Calls emit(a, b, c) with the corners of each triangle of band s of slicing sl's mesh: -1 the
 // fan to black, 0..299 the strip above level s, 300 the fan to the top vertex.
 template <class Emit> void forband(int sl, int s, Emit emit)
 {
     if (s < 0 || s == nlevel - 1) {
-        const Ring& g = rings[sl][s < 0 ? 0 : nlevel - 1];
-        const V3 apex = s < 0 ? V3{0, 0, 0} : inframe(sl, top);
-        V3 prev = ringpoint(sl, g, ringpoints - 1);
-        for (int k = 0; k < ringpoints; k++) {
-            const V3 cur = ringpoint(sl, g, k);
+        const Slice& g = slices[sl][s < 0 ? 0 : nlevel - 1];
+        const V3 apex = s < 0 ? V3{0, 0, 0} : inframe(sl, topvertex());
+        V3 prev = slicepoint(sl, g, slicepoints - 1);
+        for (int k = 0; k < slicepoints; k++) {
+            const V3 cur = slicepoint(sl, g, k);
             emit(apex, prev, cur);
             prev = cur;
         }
         return;
     }
-    const Ring& lo = rings[sl][s];
-    const Ring& hi = rings[sl][s + 1];
+    const Slice& lo = slices[sl][s];
+    const Slice& hi = slices[sl][s + 1];
     auto at = [&](int v) {
-        return v < ringpoints ? ringpoint(sl, lo, v) : ringpoint(sl, hi, v - ringpoints);
+        return v < slicepoints ? slicepoint(sl, lo, v) : slicepoint(sl, hi, v - slicepoints);
     };
     forstrip(lo, hi, [&](int a, int b, int c) { emit(at(a), at(b), at(c)); });
 }
 
-double bandbottom(int sl, int s) { return s < 0 ? 0 : rings[sl][s].level; }
+double bandbottom(int sl, int s) { return s < 0 ? 0 : slices[sl][s].level; }
 double bandtop(int sl, int s)
 {
-    return s == nlevel - 1 ? comp(top, slicedcomp[sl]) : rings[sl][s + 1].level;
+    return s == nlevel - 1 ? comp(topvertex(), slicedcomp[sl]) : slices[sl][s + 1].level;
 }
 
 // Longest edge of band s, for the bound below; measured when first needed.
@@ -121,28 +121,28 @@ double meshdistance(int sl, Point p, double within)
     const V3 q = inframe(sl, p);
     const double pc = q.z;
     auto d2 = [&](V3 v) { return dot(q - v, q - v); };
-    // Distance from p to the nearest point of ring i.
-    auto ringnearest = [&](int i) {
+    // Distance from p to the nearest point of slice i.
+    auto slicenearest = [&](int i) {
         if (stamp[sl][i] != query) {
-            const Ring& g = rings[sl][i];
+            const Slice& g = slices[sl][i];
             double least = INFINITY;
-            for (int k = 0; k < ringpoints; k++) least = std::min(least, d2(ringpoint(sl, g, k)));
+            for (int k = 0; k < slicepoints; k++) least = std::min(least, d2(slicepoint(sl, g, k)));
             nearest[sl][i] = std::sqrt(least);
             stamp[sl][i] = query;
         }
         return nearest[sl][i];
     };
     const double dblack = std::sqrt(dot(q, q));
-    const double dtop = std::sqrt(d2(inframe(sl, top)));
+    const double dtop = std::sqrt(d2(inframe(sl, topvertex())));
     double best = within;
     auto visit = [&](int s) {
         double least;
         if (s < 0)
-            least = std::min(dblack, ringnearest(0));
+            least = std::min(dblack, slicenearest(0));
         else if (s == nlevel - 1)
-            least = std::min(dtop, ringnearest(s));
+            least = std::min(dtop, slicenearest(s));
         else
-            least = std::min(ringnearest(s), ringnearest(s + 1));
+            least = std::min(slicenearest(s), slicenearest(s + 1));
         const double e = longestedge(sl, s);
         if (least - e >= best) return;
         const double reach2 = (best + e) * (best + e);

@@ -2,10 +2,8 @@
 #include <cmath>
 
 #include "color/refwhite.h"
-#include "color/solids.h"
 #include "color/spectra.h"
-#include "measure/rings.h"
-#include "measure/surfaces.h"
+#include "measure/slices.h"
 
 namespace measure {
 
@@ -14,17 +12,17 @@ using namespace detail;
 // Inside the solid as slicing s samples it. Between two levels, the centre and the radius in a
 // fixed direction are interpolated linearly: each point so reached is a mean of two points of
 // the sections, so inside the exact solid, which is convex. Beyond the outermost levels the
-// solid narrows to its vertex (black, the top) as a cone does; slicing by Z it ends in flat
+// solid narrows to its vertex (black, the topvertex()) as a cone does; slicing by Z it ends in flat
 // faces instead, which the other two slicings cover.
 bool detail::insidesliced(int s, Point p)
 {
     const int c = slicedcomp[s];
-    const double v = comp(p, c), tip = comp(top, c);
+    const double v = comp(p, c), tip = comp(topvertex(), c);
     if (!(v >= 0 && v <= tip)) return false;
-    const Ring* const g = rings[s];
+    const Slice* const g = slices[s];
     const double pa = comp(p, firstcomp(s)), pb = comp(p, secondcomp(s));
     const int e = nlevel - 1;
-    // The section's centre at v and the two rings to take the radius from, with weights.
+    // The section's centre at v and the two slices to take the radius from, with weights.
     int lo, hi;
     double wlo, whi, ca, cb;
     if (v <= g[0].level) {
@@ -41,7 +39,7 @@ bool detail::insidesliced(int s, Point p)
         lo = hi = e;
         wlo = t;
         whi = 0;
-        const double ta = comp(top, firstcomp(s)), tb = comp(top, secondcomp(s));
+        const double ta = comp(topvertex(), firstcomp(s)), tb = comp(topvertex(), secondcomp(s));
         ca = ta + t * (g[e].ca - ta);
         cb = tb + t * (g[e].cb - tb);
     } else {
@@ -59,8 +57,8 @@ bool detail::insidesliced(int s, Point p)
     const double da = pa - ca, db = pb - cb;
     const double r = std::sqrt(da * da + db * db);
     if (!(r > 0)) return r == 0;
-    double big = wlo * ringradius(g[lo], da, db, r);
-    if (whi > 0) big += whi * ringradius(g[hi], da, db, r);
+    double big = wlo * sliceradius(g[lo], da, db, r);
+    if (whi > 0) big += whi * sliceradius(g[hi], da, db, r);
     return r <= big;
 }
 
@@ -107,15 +105,4 @@ bool detail::insideoptimal(Point p)
         if (!(o[0] * p.x + o[1] * p.y + o[2] * p.z <= o[3])) return false;
     return insidesliced(0, p) || insidesliced(1, p) || insidesliced(2, p);
 }
-
-bool inside(int model, Point p)
-{
-    switch (solid(model).kind) {
-    case SolidKind::optimal: return insideoptimal(p);
-    case SolidKind::surface: return insidesurface(model, p);
-    case SolidKind::rgb: break;
-    }
-    return insidebox(model, p);
-}
-
 } // namespace measure

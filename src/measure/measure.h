@@ -1,9 +1,8 @@
 #pragma once
 // Measurements of the solids in XYZ, with the D65 white at Y = 1: volumes, shares of the
 // optimal solid, inside tests, distances to the optimal solid's surface, closed triangle meshes.
-// Solids are numbered as in the table of solids (color/solids.h); "RGB solid" and "the optimal
-// solid" are kinds of that table, and a "sampled surface" is its surface kind, a table-based
-// profile's image of the RGB cube. "Cube image" means either an RGB solid or a sampled surface.
+// Solids are numbered as in the table of solids (color/solids.h): RGB solids, the optimal solid
+// and sampled surfaces (a table-based profile's image of the RGB cube).
 
 #include <array>
 #include <cstdint>
@@ -24,13 +23,23 @@ struct Point {
 // two half steps it ends: h * 0.01 * dd65 * (x-bar, y-bar, z-bar) / yy0), whose volume has a
 // closed form, and touches its facets.
 //
-// Every section, mesh and sampled solid below is built from means of computed points, so it
-// lies inside the exact solid: inside() of the optimal solid is never true for a point outside
-// it, and the error is all on one side.
+// Two measurements of the optimal solid, each the right tool for its figures:
+// - The volumes and shares (volume, covers_optimal, outside_optimal) describe the exact solids:
+//   an RGB solid's parallelepiped and, for the optimal solid, the zonotope of the 0.5 nm samples
+//   with the two end samples at half weight, as in the reference white's trapezoid sum
+//   (measure/labtable.h), whose volumes and intersections the fluxes of measure/labsolid.h give
+//   exact up to rounding. Its volume is 7.9e-6 below that of the zonotope above; the computed
+//   solid's is within volume_bound of both, so a share of the zonotope is within share_bound of
+//   that of the computed solid.
+// - The inside tests, distances and meshes describe the computed solid through its slices in
+//   Y, X and Z (measure/slices.h). Every slice, mesh and sampled solid is built from means of
+//   computed points, so it lies inside the exact solid: inside() of the optimal solid is never
+//   true for a point outside it, and the error is all on one side.
 //
 // Error bounds and how the tests establish them (measure_tests print what they measure):
-// Relative error of the optimal solid's volume, from each of its three slicings, against the
-// zonotope's closed-form volume (the sum of |det| over all triples of generators).
+// Relative error of the optimal solid's volume from each of its three slicings against the
+// zonotope's closed-form volume (the sum of |det| over all triples of generators), and so of the
+// computed solid's volume against the zonotope's.
 constexpr double volume_bound = 1e-4;
 // Farthest a point of the exact surface lies from the surface that inside() of the optimal solid
 // tests against: it is right for every point farther than this from the surface. Checked at the
@@ -44,57 +53,58 @@ constexpr double inside_bound = 1e-3;
 // distance). Checked at the coloured corners of the RGB solids, with the zonotope bounding the
 // exact distance from the other side.
 constexpr double distance_bound = 1e-3;
-// Error of covers_optimal and outside_optimal (fractions, not percent). The clipped sections
-// lie inside the exact ones, so the intersection falls short by at most the volume's shortfall;
-// Simpson's rule in Y adds far less, which half-spaces through the centre (holding exactly half)
-// and a cube wholly inside check.
+// How far covers_optimal and outside_optimal of an RGB solid (fractions, not percent), which are
+// the zonotope's, lie from those of the computed solid: the two solids differ by less than the
+// volume's shortfall. The tests clip the optimal solid's Y slices by each parallelepiped and
+// integrate the areas (Simpson's rule in Y) as the independent computation of the computed
+// solid's shares.
 constexpr double share_bound = 1e-4;
 
 // A sampled surface is measured as the closed triangle mesh of its samples: its volume as the
-// mesh's (a sum over its triangles), inside() by the mesh's winding number along a ray, its
-// shares from the optimal solid's Y sections clipped by the mesh's sections (Green's theorem),
-// integrated as the RGB solids' shares are. Against the profile's own solid they are right to
-// this: the volume relative, the shares as fractions, inside() for every point farther than this
-// from the profile's surface. The tests hold it to tables whose solids have closed forms: a
-// surface sampling a matrix exactly has the RGB solid's volume to 1e-12, its shares to 1e-9 and
-// its inside test for every point farther than 1e-9 in RGB; a squared table (curved faces) comes
-// out 4.7e-5 short in volume against its Jacobian integrated exactly, and puts every point 1e-3
-// off its exact surface on the right side; the shares from the three slicings of the optimal
-// solid agree to 1.5e-5 for it and to 1e-6 for a Lab table (within the test's 1e-4).
+// mesh's (by fluxes through its triangles, exact up to rounding), its shares by rays from the
+// neutral axis (measure/rayvolumes.h, which states 1e-3), inside() by the mesh's winding number
+// along a ray. Against the profile's own solid they are right to this: the volume relative, the
+// shares as fractions, inside() for every point farther than this from the profile's surface.
+// The tests hold it to tables whose solids have closed forms: a surface sampling a matrix
+// exactly has the RGB solid's volume to 1e-12, its shares to 2e-4 and its inside test for every
+// point farther than 1e-9 in RGB; a squared table (curved faces) comes out 4.7e-5 short in
+// volume against its Jacobian integrated exactly, and puts every point 1e-3 off its exact surface
+// on the right side.
 constexpr double surface_bound = 1e-3;
 
-// Resamples the spectral tables, computes the reference white and the optimal solid, and builds
-// what the queries below need. Call once before any of them.
+// Resamples the spectral tables, computes the reference white and the optimal solid's slices,
+// and builds each solid's form. Call once before any of the queries below.
 void prepare();
-// Only what volume(), inside(), corner() and mesh() of the cube images need, without the optimal
-// solid: for a program that asks nothing of it, such as a cube image's mesh, or of the CIELAB
-// figures and chromaticities, which hold the optimal solid exactly on their own.
-void prepare_cube_images();
+// Only each solid's form, without the optimal solid's slices: enough for everything but
+// inside(), distance_to_optimal() and mesh() of a solid that uses_slices().
+void prepare_forms();
 
-// Volume in XYZ of a solid.
+// The number of the optimal solid in the table, 0 if none.
+int optimal_solid();
+// Whether the solid is the image of an RGB cube, with coloured corners (corner() answers).
+bool has_corners(int model);
+// Whether inside() and mesh() of the solid need the optimal solid's slices (prepare()).
+bool uses_slices(int model);
+
+// Volume in XYZ of a solid: of the exact solid, or of a sampled surface's mesh.
 double volume(int model);
-// Volume of the optimal solid from its slicing 0, 1 or 2 (Y, X or Z: curve families 1-2, 3-4
-// or 5-6) alone; volume() gives the Y slicing's. Three independent computations of one number.
+// Volume of the optimal solid's slices of slicing 0, 1 or 2 (Y, X or Z: curve families 1-2,
+// 3-4 or 5-6) alone: the computed solid's volume, three independent computations.
 double slicing_volume(int slicing);
-// Of a cube image: volume of (the solid and the optimal solid) / volume of the optimal solid.
+// Of a solid with corners: volume of (the solid and the optimal solid) / volume of the optimal
+// solid.
 double covers_optimal(int model);
-// Of a cube image: volume of the part of the solid outside the optimal solid / its volume.
+// Of a solid with corners: volume of the part of the solid outside the optimal solid / its
+// volume.
 double outside_optimal(int model);
-// Of a sampled surface: volume of (the solid and the optimal solid) from the sections of the
-// optimal solid's slicing 0, 1 or 2 (Y, X or Z) alone; covers_optimal uses the Y slicing's.
-double slicing_intersection(int model, int slicing);
-
-// Volume of the part of the optimal solid inside the parallelepiped that the linear map m (rows
-// X, Y, Z; columns R, G, B) makes of the unit cube; covers_optimal and outside_optimal are
-// this for the RGB solids' matrices.
-double intersection_volume(const double (&m)[3][3]);
 
 // Whether p lies inside (or on) a solid.
 bool inside(int model, Point p);
 // Euclidean distance from p to the optimal solid's surface (0 on it), whichever side p is on.
 double distance_to_optimal(Point p);
 
-// The coloured corners of a cube image at full intensity, in this order.
+// The coloured corners of a solid with corners at full intensity, in this order; the optimal
+// solid has none (std::invalid_argument).
 enum Corner { red, green, blue, cyan, magenta, yellow };
 Point corner(int model, Corner c);
 inline std::string_view corner_name(Corner c)

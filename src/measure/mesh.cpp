@@ -5,11 +5,10 @@
 
 #include "color/colorspace.h"
 #include "color/solids.h"
+#include "measure/form.h"
 #include "measure/ymesh.h"
 
-namespace measure {
-
-using namespace detail;
+namespace measure::detail {
 
 namespace {
 
@@ -25,10 +24,12 @@ void paint(Mesh& m, int model)
     }
 }
 
-Mesh boxmesh(int model)
+} // namespace
+
+Mesh boxmesh(const Box& b, int model)
 {
     Mesh m;
-    const auto& a = box[model].m;
+    const auto& a = b.m;
     // Vertex r + 2 g + 4 b is the corner (r, g, b) of the cube.
     for (int v = 0; v < 8; v++) {
         const double c[3] = {double(v & 1), double(v >> 1 & 1), double(v >> 2 & 1)};
@@ -40,7 +41,7 @@ Mesh boxmesh(int model)
     static const int face[6][4] = {
         {0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}};
     // A matrix of negative determinant mirrors the cube and with it every triangle.
-    const bool mirror = box[model].det < 0;
+    const bool mirror = b.det < 0;
     for (const auto& f : face) {
         for (const auto& t : {std::array<int, 3>{f[0], f[1], f[2]}, {f[0], f[2], f[3]}})
             m.triangle.push_back(mirror ? std::array<int, 3>{t[0], t[2], t[1]} : t);
@@ -48,6 +49,8 @@ Mesh boxmesh(int model)
     paint(m, model);
     return m;
 }
+
+namespace {
 
 // Neighbouring points of a section closer than this in every coordinate are merged: the two
 // families put some points within 1e-8 of each other, which a file's floats (spaced 1.2e-7 below
@@ -71,9 +74,9 @@ std::vector<int> welds()
     for (int v = 0; v < ymeshvertices; v++) into[v] = v;
     std::vector<int> kept;
     for (int i = 0; i < nlevel; i++) {
-        const int first = 2 + i * ringpoints;
+        const int first = 2 + i * slicepoints;
         kept.assign(1, first);
-        for (int v = first + 1; v < first + ringpoints; v++) {
+        for (int v = first + 1; v < first + slicepoints; v++) {
             if (close(ymeshvertex(v), ymeshvertex(kept.back())))
                 into[v] = kept.back();
             else
@@ -81,13 +84,15 @@ std::vector<int> welds()
         }
         // The section is a closed curve: its last points may close up on its first.
         while (kept.size() > 1 && close(ymeshvertex(kept.back()), ymeshvertex(first))) {
-            for (int v = kept.back(); v < first + ringpoints; v++)
+            for (int v = kept.back(); v < first + slicepoints; v++)
                 if (into[v] == kept.back()) into[v] = first;
             kept.pop_back();
         }
     }
     return into;
 }
+
+} // namespace
 
 Mesh optimalmesh(int model)
 {
@@ -114,9 +119,8 @@ Mesh optimalmesh(int model)
 // A sampled surface's own triangles. Samples closer than the weld in every coordinate (where a
 // table squeezes its colours together) are merged into the first of them, and the triangles that
 // this leaves without area dropped, as the optimal solid's are.
-Mesh surfacemesh(int model)
+Mesh sampledmesh(const SampledSurface& s, int model)
 {
-    const SampledSurface& s = *solid(model).surface;
     const int n = static_cast<int>(s.vertex.size());
     std::vector<int> order(static_cast<std::size_t>(n));
     std::iota(order.begin(), order.end(), 0);
@@ -154,16 +158,4 @@ Mesh surfacemesh(int model)
     return m;
 }
 
-} // namespace
-
-Mesh mesh(int model)
-{
-    switch (solid(model).kind) {
-    case SolidKind::optimal: return optimalmesh(model);
-    case SolidKind::surface: return surfacemesh(model);
-    case SolidKind::rgb: break;
-    }
-    return boxmesh(model);
-}
-
-} // namespace measure
+} // namespace measure::detail

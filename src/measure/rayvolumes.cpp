@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "color/lab.h"
 #include "measure/labsection.h"
 #include "measure/lightness.h"
+#include "measure/overloaded.h"
 #include "measure/parallel.h"
 
 namespace measure {
@@ -81,11 +83,16 @@ std::vector<std::vector<RayVolume>> ray_volumes(const std::vector<RaySolid>& sol
     double lo = HUGE_VAL, hi = -HUGE_VAL;
     std::vector<double> breaks;
     for (const RaySolid& s : solids) {
-        const std::vector<double> b =
-            s.exact ? detail::lightness_breaks(*s.exact) : detail::lightness_breaks(*s.surface);
+        const auto [b, y0, y1] =
+            std::visit(overloaded{[](const LabSolid* e) {
+                                      return std::tuple{detail::lightness_breaks(*e),
+                                          e->shape().low().y, e->shape().high().y};
+                                  },
+                           [](const LabSurface* f) {
+                               return std::tuple{detail::lightness_breaks(*f), f->low(), f->high()};
+                           }},
+                s);
         breaks.insert(breaks.end(), b.begin(), b.end());
-        const double y0 = s.exact ? s.exact->shape().low().y : s.surface->low();
-        const double y1 = s.exact ? s.exact->shape().high().y : s.surface->high();
         lo = std::min(lo, detail::lightness(y0));
         hi = std::max(hi, detail::lightness(y1));
     }
@@ -100,8 +107,8 @@ std::vector<std::vector<RayVolume>> ray_volumes(const std::vector<RaySolid>& sol
         std::vector<LabSection> sections;
         sections.reserve(solids.size());
         for (const RaySolid& s : solids)
-            sections.push_back(
-                s.exact ? LabSection(*s.exact, l, hues) : LabSection(*s.surface, l, hues));
+            std::visit(
+                [&](const auto* shape) { sections.push_back(LabSection(*shape, l, hues)); }, s);
         std::vector<std::vector<std::size_t>> start;
         for (const LabSection& s : sections) start.push_back(s.hue_starts());
         std::vector<std::vector<ChromaInterval>> in(solids.size());
@@ -127,8 +134,8 @@ std::vector<std::vector<RayVolume>> ray_volumes(const std::vector<RaySolid>& sol
                 }
         }
     });
-    const double(&t)[3][3] =
-        solids[0].exact ? solids[0].exact->frame() : solids[0].surface->frame();
+    const double(&t)[3][3] = std::visit(
+        [](const auto* shape) -> const double(&)[3][3] { return shape->frame(); }, solids[0]);
     const double xyz_scale = 1 / (lab::jacobian * std::fabs(determinant(t)));
     std::vector<double> total(pairs * 2, 0.0);
     for (std::size_t m = 0; m < nodes.size(); m++) {

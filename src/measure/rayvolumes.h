@@ -19,6 +19,7 @@
 // closed forms (within 2e-4), and surfaces sampling parallelepipeds with those (coverages within
 // 2e-4): all well within the 1e-3 stated for the volumes, intersections and coverages.
 
+#include <variant>
 #include <vector>
 
 #include "measure/labsolid.h"
@@ -26,11 +27,8 @@
 
 namespace measure {
 
-// One of the two: an exact solid or a closed surface, in the same frame.
-struct RaySolid {
-    const LabSolid* exact = nullptr;
-    const LabSurface* surface = nullptr;
-};
+// One of the two: an exact convex solid or a closed surface, in the same frame.
+using RaySolid = std::variant<const LabSolid*, const LabSurface*>;
 
 struct RayVolume {
     double lab; // CIELAB units cubed

@@ -1,32 +1,33 @@
 #include <cmath>
 
-#include "color/solids.h"
-#include "measure/tables.h"
+#include "measure/form.h"
 
-namespace measure {
+namespace measure::detail {
 
-using namespace detail;
+namespace {
 
-Point corner(int model, Corner c)
+const double rgbof[6][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 1, 1}, {1, 0, 1}, {1, 1, 0}};
+
+} // namespace
+
+Point sampledcorner(const SampledSurface& s, Corner c)
 {
-    static const double rgbof[6][3] = {
-        {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 1, 1}, {1, 0, 1}, {1, 1, 0}};
+    // A grid point of the face where the first full channel is 1.
     const double* const v = rgbof[c];
-    if (solid(model).kind == SolidKind::surface) {
-        // A grid point of the face where the first full channel is 1.
-        const SampledSurface& s = *solid(model).surface;
-        const int axis = v[0] == 1 ? 0 : v[1] == 1 ? 1 : 2;
-        const SurfacePoint& p = s.at(2 * axis + 1, static_cast<int>(v[(axis + 1) % 3]) * s.cells,
-            static_cast<int>(v[(axis + 2) % 3]) * s.cells);
-        return {p.x, p.y, p.z};
-    }
-    const auto& m = box[model].m;
+    const int axis = v[0] == 1 ? 0 : v[1] == 1 ? 1 : 2;
+    const SurfacePoint& p = s.at(2 * axis + 1, static_cast<int>(v[(axis + 1) % 3]) * s.cells,
+        static_cast<int>(v[(axis + 2) % 3]) * s.cells);
+    return {p.x, p.y, p.z};
+}
+
+Point boxcorner(const Box& b, Corner c)
+{
+    const double* const v = rgbof[c];
+    const auto& m = b.m;
     double o[3];
     for (int r = 0; r < 3; r++) o[r] = (m[r][0] * v[0] + m[r][1] * v[1]) + m[r][2] * v[2];
     return {o[0], o[1], o[2]};
 }
-
-namespace detail {
 
 void invert(const double (&m)[3][3], double (&inv)[3][3], double& det)
 {
@@ -43,9 +44,9 @@ void invert(const double (&m)[3][3], double (&inv)[3][3], double& det)
     }
 }
 
-bool insidebox(int model, Point p)
+bool insidebox(const Box& b, Point p)
 {
-    const auto& inv = box[model].inv;
+    const auto& inv = b.inv;
     for (int r = 0; r < 3; r++) {
         const double v = (inv[r][0] * p.x + inv[r][1] * p.y) + inv[r][2] * p.z;
         if (!(v >= 0 && v <= 1)) return false;
@@ -53,6 +54,4 @@ bool insidebox(int model, Point p)
     return true;
 }
 
-} // namespace detail
-
-} // namespace measure
+} // namespace measure::detail

@@ -1,13 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "color/extra/surface.h"
-#include "color/solids.h"
 #include "measure/surfaces.h"
 
 namespace measure::detail {
-
-std::vector<SurfaceIndex> surfaces;
 
 namespace {
 
@@ -33,15 +29,9 @@ int side(const SampledSurface& s, int ia, int ib, double y, double z)
 
 } // namespace
 
-void buildsurface(int model)
+RayGrid filegrid(const SampledSurface& s)
 {
-    if (surfaces.size() <= static_cast<std::size_t>(model)) surfaces.resize(model + 1);
-    SurfaceIndex& index = surfaces[model];
-    const SampledSurface& s = *solid(model).surface;
-    index.surface = &s;
-    index.volume = extra::signed_volume(s.vertex, s.triangle);
-
-    RayGrid& g = index.grid;
+    RayGrid g;
     for (int c = 0; c < 3; c++) {
         g.lo[c] = HUGE_VAL;
         g.hi[c] = -HUGE_VAL;
@@ -88,16 +78,14 @@ void buildsurface(int model)
     // Each cell's count was counted down to its start, one place on.
     std::rotate(g.first.begin(), g.first.begin() + 1, g.first.end());
     g.first.back() = static_cast<int>(g.items.size());
+    return g;
 }
 
-bool insidesurface(int model, Point p)
+bool insidesurface(const SampledSurface& s, const RayGrid& g, Point p)
 {
-    const SurfaceIndex& index = surfaces[model];
-    const RayGrid& g = index.grid;
     const double v[3] = {p.x, p.y, p.z};
     for (int c = 0; c < 3; c++)
         if (!(v[c] >= g.lo[c] && v[c] <= g.hi[c])) return false;
-    const SampledSurface& s = *index.surface;
     const std::size_t cell = static_cast<std::size_t>(
         cellof(p.y, g.lo[1], g.ycell, g.ny) * g.nz + cellof(p.z, g.lo[2], g.zcell, g.nz));
     int winding = 0;

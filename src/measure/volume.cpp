@@ -1,8 +1,6 @@
 #include <cmath>
 
-#include "color/solids.h"
-#include "measure/rings.h"
-#include "measure/surfaces.h"
+#include "measure/slices.h"
 
 namespace measure {
 
@@ -10,15 +8,15 @@ using namespace detail;
 
 // The section areas integrated over the sliced component. From level 1 to level 299 the
 // levels are equally spaced: Simpson's rule. The two shorter end steps: the trapezoid rule.
-// Beyond the lowest and the highest level the solid ends in a vertex (black, the top) where
+// Beyond the lowest and the highest level the solid ends in a vertex (black, the topvertex()) where
 // the sliced component's colour-matching function is positive throughout: a cone. Slicing by
 // Z it ends in flat faces (z-bar is zero above 650 nm): the area is extrapolated linearly from
 // the two outermost levels to the face, and the trapezoid rule taken to it.
 double detail::integrateareas(int s, const double* a)
 {
-    auto lev = [&](int i) { return rings[s][i].level; };
+    auto lev = [&](int i) { return slices[s][i].level; };
     const int e = nlevel - 1;
-    const double tip = comp(top, slicedcomp[s]);
+    const double tip = comp(topvertex(), slicedcomp[s]);
     auto end = [&](double area, double next, double gap, double step) {
         if (s != 2) return area * gap / 3;
         const double face = area - (next - area) * gap / step;
@@ -35,25 +33,8 @@ double detail::integrateareas(int s, const double* a)
 double slicing_volume(int s)
 {
     static double a[nlevel];
-    for (int i = 0; i < nlevel; i++) a[i] = ringarea2(rings[s][i]) / 2;
+    for (int i = 0; i < nlevel; i++) a[i] = slicearea2(slices[s][i]) / 2;
     return integrateareas(s, a);
-}
-
-double detail::optimalvolume()
-{
-    static double v = 0;
-    if (v == 0) v = slicing_volume(0);
-    return v;
-}
-
-double volume(int model)
-{
-    switch (solid(model).kind) {
-    case SolidKind::optimal: return optimalvolume();
-    case SolidKind::surface: return surfaces[model].volume;
-    case SolidKind::rgb: break;
-    }
-    return std::fabs(box[model].det);
 }
 
 } // namespace measure

@@ -238,7 +238,7 @@ TEST(Frames, NoFrameOfTheUsersOwnSolidsAllocates)
                   white),
         "");
     const int matrix = solid_count() - 1, table = solid_count();
-    ASSERT_EQ(solid(table).kind, SolidKind::surface);
+    ASSERT_EQ(solid(table).kind, SolidKind::sampled);
     gld::st.recording = false;
     gld::st.keep_texts = false;
     kj = 1;

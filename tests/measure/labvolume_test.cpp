@@ -118,19 +118,20 @@ TEST(LabVolume, ParallelepipedsAgreeWithIntegrationInRgb)
     }
 }
 
-// The optimal solid's XYZ volume is the closed form of its zonotope (85 million determinants),
-// and the measurements of today bound it from below within their bound.
+// The optimal solid's XYZ volume, the table's, is the closed form of its zonotope (85 million
+// determinants), and the computed solid's Y slices bound it from below within their bound.
 TEST(LabVolume, OptimalSolidXyzVolumeIsTheClosedForm)
 {
     const double exact = gamuts::zonotope_volume(gamuts::optimal_generators());
     const LabVolume v = gamuts::solid(5).volume();
     EXPECT_NEAR(v.xyz / exact, 1, 1e-11);
     measure::prepare();
-    const double today = measure::volume(5);
-    std::cout << "optimal solid: XYZ " << v.xyz << ", closed form " << exact << ", today's slicing "
-              << today << " (" << today / v.xyz - 1 << ")\n";
-    EXPECT_NEAR(today / v.xyz, 1, measure::volume_bound);
-    EXPECT_LT(today, v.xyz);
+    EXPECT_NEAR(measure::volume(5) / exact, 1, 1e-11);
+    const double sliced = measure::slicing_volume(0);
+    std::cout << "optimal solid: XYZ " << v.xyz << ", closed form " << exact << ", Y slicing "
+              << sliced << " (" << sliced / v.xyz - 1 << ")\n";
+    EXPECT_NEAR(sliced / v.xyz, 1, measure::volume_bound);
+    EXPECT_LT(sliced, v.xyz);
 }
 
 // Slices of constant y, each integrated by Green's theorem around its exact polygon.
@@ -189,23 +190,6 @@ TEST(LabIntersection, RgbSolidsWithTheOptimalSolidAgreeWithSlices)
                   << v.lab / sliced - 1 << "\n";
         EXPECT_NEAR(v.lab / sliced, 1, 1e-7) << model;
         EXPECT_LT(v.bound, 1e-6 * v.lab) << model;
-    }
-}
-
-// In XYZ the coverage of the optimal solid is what today's measurements give, within their
-// bound.
-TEST(LabIntersection, XyzCoverageOfTheOptimalSolidIsTodays)
-{
-    measure::prepare();
-    std::vector<const LabSolid*> all;
-    for (int model = 1; model <= 5; model++) all.push_back(&gamuts::solid(model));
-    const auto pairs = measure::compare_all(all);
-    for (int model = 1; model <= 4; model++) {
-        const double covers = pairs[model - 1][4].xyz.covers;
-        std::cout << "model " << model << " covers the optimal solid: XYZ " << covers << " (today "
-                  << measure::covers_optimal(model) << "), CIELAB "
-                  << pairs[model - 1][4].lab.covers << "\n";
-        EXPECT_NEAR(covers, measure::covers_optimal(model), measure::share_bound) << model;
     }
 }
 

@@ -163,7 +163,7 @@ TEST(RayVolumes, ExactSolidsMatchTheirExactFigures)
     std::vector<RaySolid> rays;
     for (int m = 1; m <= 5; m++) {
         exact.push_back(&gamuts::solid(m));
-        rays.push_back({exact.back(), nullptr});
+        rays.push_back(exact.back());
     }
     const auto want = measure::intersection_table(exact);
     const auto got = measure::ray_volumes(rays);
@@ -191,8 +191,8 @@ TEST(RayVolumes, ASampledCubeHasItsParallelepipedsFigures)
     const LabSurface surface = surface_of(mesh, cube_corners(m));
     const LabSolid& p3 = gamuts::solid(2);
 
-    std::vector<RaySolid> rays = {{nullptr, &surface}};
-    for (int k = 1; k <= 5; k++) rays.push_back({&gamuts::solid(k), nullptr});
+    std::vector<RaySolid> rays = {&surface};
+    for (int k = 1; k <= 5; k++) rays.push_back(&gamuts::solid(k));
     const auto got = measure::ray_volumes(rays);
     const auto exact = measure::intersections(p3,
         {&gamuts::solid(1), &gamuts::solid(2), &gamuts::solid(3), &gamuts::solid(4),
@@ -255,7 +255,7 @@ TEST(RayVolumes, ATunnelledBoxMatchesItsPiecesClosedForms)
         both_lab += box_lab(meet(p, cutter));
         both_xyz += box_xyz(meet(p, cutter));
     }
-    const auto got = measure::ray_volumes({{nullptr, &surface}, {&box, nullptr}});
+    const auto got = measure::ray_volumes({&surface, &box});
     EXPECT_NEAR(got[0][0].lab / lab, 1, 2e-4);
     EXPECT_NEAR(got[0][0].xyz / xyz, 1, 2e-4);
     EXPECT_NEAR(got[0][1].lab / both_lab, 1, 2e-4);
@@ -318,7 +318,7 @@ TEST(RayVolumes, ThreadsGiveTheSameBits)
         steps(0, 1, 16), steps(0, 1, 16), steps(0, 1, 16), [](int, int, int) { return true; },
         [&](Vec3 p) { return measure::apply(m, p); });
     const LabSurface surface = surface_of(mesh, cube_corners(m));
-    const std::vector<RaySolid> rays = {{nullptr, &surface}, {&gamuts::solid(1), nullptr}};
+    const std::vector<RaySolid> rays = {&surface, &gamuts::solid(1)};
     measure::set_workers(1);
     const auto one = measure::ray_volumes(rays);
     const measure::GamutRings r1 = measure::gamut_rings(surface);

@@ -32,18 +32,19 @@ TEST_F(Volume, RgbSolidsAreTheirMatrixDeterminants)
 TEST_F(Volume, ThreeSlicingsAgree)
 {
     const double y = measure::slicing_volume(0);
-    EXPECT_EQ(measure::volume(5), y);
     EXPECT_NEAR(measure::slicing_volume(1) / y, 1, 1e-5);
     EXPECT_NEAR(measure::slicing_volume(2) / y, 1, 1e-4);
 }
 
-// The closed forms: 85 million determinants each. The solid lies between the two zonotopes;
-// the samples' one is the 0.5 nm data's.
+// The closed forms: 85 million determinants each. The computed solid lies between the two
+// zonotopes; the samples' one is the 0.5 nm data's. The table's zonotope, of the same samples
+// with the two ends at half weight, is within the bound of it.
 TEST_F(Volume, OptimalSolidIsTheExactSolidsVolumeWithinTheBound)
 {
     const double exact = zonotope::volume(), inner = zonotope::volume(true);
     std::cout << "zonotope of the samples " << exact << ", of the steps " << inner << "\n";
     EXPECT_LT(inner, exact);
+    EXPECT_NEAR(measure::volume(5) / exact, 1, measure::volume_bound);
     for (int s = 0; s < 3; s++) {
         const double v = measure::slicing_volume(s);
         std::cout << "slicing " << s << ": " << v << ", relative error " << v / exact - 1 << "\n";

@@ -219,7 +219,7 @@ long cage(int n)
     long samples;
     if (solid(n).kind == SolidKind::optimal) {
         samples = optsolid();
-    } else if (solid(n).kind == SolidKind::surface) {
+    } else if (solid(n).kind == SolidKind::sampled) {
         samples = surfsolid(*solid(n).surface, 10, 0.1);
     } else {
         const Matrices shown = loaded_matrices();

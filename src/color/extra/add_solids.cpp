@@ -45,7 +45,7 @@ std::string add_profile(const std::string& argument, const Xyz& white)
         s.matrices = both_matrices(carry(to_frame, profile.matrix));
     } else {
         carry(to_frame, profile.surface);
-        s.kind = SolidKind::surface;
+        s.kind = SolidKind::sampled;
         s.surface =
             std::make_shared<const SampledSurface>(sampled_surface(profile.surface, surface_cells));
         // Shown as the optimal solid is, in the widest space.

@@ -79,8 +79,8 @@ TEST_F(Own, TheTableHoldsThemAfterTheBuiltInSolids)
     ASSERT_EQ(solid_count(), 9);
     EXPECT_EQ(solid(6).kind, SolidKind::rgb);
     EXPECT_EQ(solid(7).kind, SolidKind::rgb);
-    EXPECT_EQ(solid(8).kind, SolidKind::surface);
-    EXPECT_EQ(solid(9).kind, SolidKind::surface);
+    EXPECT_EQ(solid(8).kind, SolidKind::sampled);
+    EXPECT_EQ(solid(9).kind, SolidKind::sampled);
 }
 
 // Below the readouts, one row of 15 pixels each, grey 0.6; the one shown again in 0.8.
@@ -159,7 +159,7 @@ TEST_F(Own, EachIsDrawnAsItsKindIsWithOrWithoutACage)
                 const Solid& s = solid(model);
                 const int n = dense ? 200 : 10;
                 const double step = dense ? 0.005 : 0.1;
-                if (s.kind == SolidKind::surface)
+                if (s.kind == SolidKind::sampled)
                     reference::surfsolid(*s.surface, n, step);
                 else if (s.kind == SolidKind::rgb)
                     reference::rgbsolid(n, step);

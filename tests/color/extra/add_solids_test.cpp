@@ -111,7 +111,7 @@ TEST_F(ExtraSolids, ATableProfileIsASampledSurfaceShownLikeTheOptimalSolid)
     const Solid& s = solid(before + 1);
     EXPECT_EQ(s.key, "sq");
     EXPECT_EQ(s.name, "Squared table");
-    EXPECT_EQ(s.kind, SolidKind::surface);
+    EXPECT_EQ(s.kind, SolidKind::sampled);
     EXPECT_EQ(s.origin, SolidOrigin::profile);
     const Matrices& optimal = solid(first_of_kind(SolidKind::optimal)).matrices;
     EXPECT_EQ(std::memcmp(&s.matrices, &optimal, sizeof optimal), 0);

@@ -12,6 +12,7 @@
 #include "measure/gamutrings.h"
 #include "measure/labtable.h"
 #include "measure/measure.h"
+#include "sliced_surface_shares.h"
 #include "test_profiles.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ int add_flat(const char* key, const double m[3][3])
     Solid solid;
     solid.key = key;
     solid.name = solid.legend = key;
-    solid.kind = SolidKind::surface;
+    solid.kind = SolidKind::sampled;
     solid.matrices = ::solid(first_of_kind(SolidKind::optimal)).matrices;
     solid.origin = SolidOrigin::profile;
     solid.surface = std::make_shared<const SampledSurface>(extra::sampled_surface(s, 64));
@@ -143,10 +144,10 @@ TEST(OwnMeasure, ASurfaceSamplingAMatrixHasItsRgbSolidsFigures)
     for (int model : {flat, mirrored}) {
         SCOPED_TRACE(solid(model).key);
         EXPECT_NEAR(measure::volume(model) / std::abs(det3(p3m)), 1, 1e-12);
-        // The same solid, its sections clipped by other means: Sutherland-Hodgman against the
-        // cube's planes for the RGB solid, the surface's sections by Green's theorem here.
-        EXPECT_NEAR(measure::covers_optimal(model), measure::covers_optimal(p3), 1e-9);
-        EXPECT_NEAR(measure::outside_optimal(model), measure::outside_optimal(p3), 1e-9);
+        // The same solid, measured by other means: the exact intersection's fluxes for the RGB
+        // solid, rays from the neutral axis here.
+        EXPECT_NEAR(measure::covers_optimal(model), measure::covers_optimal(p3), 2e-4);
+        EXPECT_NEAR(measure::outside_optimal(model), measure::outside_optimal(p3), 2e-4);
     }
     for (int c = measure::red; c <= measure::yellow; c++) {
         const Point a = measure::corner(flat, measure::Corner(c)),
@@ -286,24 +287,6 @@ TEST(OwnMeasure, ACurvedTablesInsideTestIsRightBeyondItsBound)
     EXPECT_EQ(wrong, 0) << "of " << tested;
 }
 
-// The share of the optimal solid inside a curved solid, from each of the optimal solid's three
-// slicings: three integrations of different sections.
-TEST(OwnMeasure, SharesOfCurvedSolidsAgreeFromThreeSlicings)
-{
-    for (int model : {squared, lab, flat}) {
-        const double v = measure::volume(first_of_kind(SolidKind::optimal));
-        const double y = measure::slicing_intersection(model, 0);
-        EXPECT_EQ(measure::covers_optimal(model), y / v);
-        const double x = measure::slicing_intersection(model, 1);
-        const double z = measure::slicing_intersection(model, 2);
-        std::cout << solid(model).key << ": covers " << y / v << " (Y), " << x / v << " (X), "
-                  << z / v << " (Z); outside " << measure::outside_optimal(model) << "\n";
-        EXPECT_NEAR(x / v, y / v, 1e-4) << solid(model).key;
-        EXPECT_NEAR(z / v, y / v, 1e-4) << solid(model).key;
-        EXPECT_GT(y / v, 0.01);
-    }
-}
-
 // Each sampled surface's mesh: closed, every edge in two triangles of opposite direction,
 // enclosing its volume, coloured as the viewer colours it.
 TEST(OwnMeasure, MeshesAreClosedOutwardAndColouredThroughRec2020)
@@ -392,17 +375,24 @@ TEST(OwnMeasure, ASurfaceComparesAndRingsAsTheSolidItSamples)
     }
 }
 
-// A curved table against the optimal solid: the XYZ coverage by rays from the neutral axis and
-// the share from the optimal solid's Y sections clipped by the surface's, two ways apart.
-TEST(OwnMeasure, ACurvedTablesCoverageOfTheOptimalSolidAgreesWithItsShare)
+// A curved table against the optimal solid: its shares by rays from the neutral axis against the
+// computed solid's slices clipped by the surface's sections (Green's theorem), from each of the
+// three slicings. The rays measure the zonotope, the slices the computed solid inside it.
+TEST(OwnMeasure, ACurvedTablesSharesAgreeWithTheSlicesClippedByItsSections)
 {
-    const int optimal = first_of_kind(SolidKind::optimal);
-    for (int model : {squared, lab}) {
+    for (int model : {squared, lab, flat}) {
         SCOPED_TRACE(solid(model).key);
-        const auto f = measure::compare_solids({model, optimal});
-        EXPECT_NEAR(f[0][1].xyz.covers, measure::covers_optimal(model), 2e-4);
-        EXPECT_NEAR(f[0][1].xyz.ratio, measure::volume(model) / measure::volume(optimal),
-            2e-4 * f[0][1].xyz.ratio);
+        double in[3];
+        for (int s = 0; s < 3; s++)
+            in[s] =
+                sliced::surface_intersection(*solid(model).surface, s) / measure::slicing_volume(s);
+        std::cout << solid(model).key << ": covers " << measure::covers_optimal(model)
+                  << " by rays; by slices " << in[0] << " (Y), " << in[1] << " (X), " << in[2]
+                  << " (Z)\n";
+        EXPECT_GT(in[0], 0.01);
+        for (double share : in) EXPECT_NEAR(measure::covers_optimal(model), share, 2e-4);
+        const double outside = 1 - in[0] * measure::slicing_volume(0) / measure::volume(model);
+        EXPECT_NEAR(measure::outside_optimal(model), std::max(outside, 0.0), 2e-4);
     }
 }
 

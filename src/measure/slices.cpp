@@ -1,9 +1,10 @@
-#include "measure/rings.h"
+#include "measure/slices.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "color/refwhite.h"
+#include "solid/bandwalk.h"
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -27,10 +28,10 @@ double levelof(int s, int i)
 
 namespace {
 
-// One family's ring in the level's plane, from its smallest angle on, counter-clockwise; angles
+// One family's slice in the level's plane, from its smallest angle on, counter-clockwise; angles
 // as pseudoangle() gives them.
 struct Half {
-    double a[nring], b[nring], ang[nring];
+    double a[familypoints], b[familypoints], ang[familypoints];
 };
 
 // The computed points lie up to 3e-5 off their level (the crossing rule is linear in the step,
@@ -43,12 +44,12 @@ void flatten(int f, int s, int i, double level, Half& out)
 {
     const int c = slicedcomp[s], ca = firstcomp(s), cb = secondcomp(s);
     double(*const p[3])[801] = {family[f - 1][0], family[f - 1][1], family[f - 1][2]};
-    for (int j = 0; j < nring; j++) {
+    for (int j = 0; j < familypoints; j++) {
         const double v = p[c][i][j];
         const int k = v > level ? i - 1 : i + 1;
         double n[3];
         if (k < 0 || k >= nlevel) {
-            const Point e = k < 0 ? Point{0, 0, 0} : top;
+            const Point e = k < 0 ? Point{0, 0, 0} : topvertex();
             n[0] = e.x;
             n[1] = e.y;
             n[2] = e.z;
@@ -61,22 +62,22 @@ void flatten(int f, int s, int i, double level, Half& out)
     }
 }
 
-// Puts the half counter-clockwise around the ring's centre, from its smallest angle on.
-void orient(const Ring& g, Half& h)
+// Puts the half counter-clockwise around the slice's centre, from its smallest angle on.
+void orient(const Slice& g, Half& h)
 {
-    static double a[nring], b[nring], t[nring];
+    static double a[familypoints], b[familypoints], t[familypoints];
     double area2 = 0;
-    for (int j = 0; j < nring; j++) {
-        const int n = j + 1 < nring ? j + 1 : 0;
+    for (int j = 0; j < familypoints; j++) {
+        const int n = j + 1 < familypoints ? j + 1 : 0;
         area2 += (h.a[j] - g.ca) * (h.b[n] - g.cb) - (h.a[n] - g.ca) * (h.b[j] - g.cb);
         a[j] = h.a[j];
         b[j] = h.b[j];
         t[j] = pseudoangle(a[j] - g.ca, b[j] - g.cb);
     }
-    const int first = static_cast<int>(std::min_element(t, t + nring) - t);
-    const int dir = area2 > 0 ? 1 : nring - 1;
-    for (int n = 0; n < nring; n++) {
-        const int j = (first + dir * n) % nring;
+    const int first = static_cast<int>(std::min_element(t, t + familypoints) - t);
+    const int dir = area2 > 0 ? 1 : familypoints - 1;
+    for (int n = 0; n < familypoints; n++) {
+        const int j = (first + dir * n) % familypoints;
         h.a[n] = a[j];
         h.b[n] = b[j];
         h.ang[n] = t[j];
@@ -87,22 +88,36 @@ void orient(const Ring& g, Half& h)
 
 // Some 35 MB: on 2 MB boundaries, so that the kernel may back them with huge pages and the
 // first filling takes a few dozen page faults instead of some 8500 (tens of milliseconds).
-alignas(2097152) Ring rings[3][nlevel];
+alignas(2097152) Slice slices[3][nlevel];
 
-void buildrings()
+namespace {
+
+Point top;
+
+} // namespace
+
+Point topvertex() { return top; }
+
+void buildslices()
 {
+    // A level no band reaches: the walk stores the whole circle's totals.
+    const double never = 1e300;
+    double t[3];
+    double* const out[3] = {&t[0], &t[1], &t[2]};
+    bandwalk(1, 0, &never, 1, out, 1, nullptr);
+    top = {t[0], t[1], t[2]};
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    madvise(static_cast<void*>(rings), sizeof rings, MADV_HUGEPAGE);
+    madvise(static_cast<void*>(slices), sizeof slices, MADV_HUGEPAGE);
 #endif
     for (int s = 0; s < 3; s++)
-        for (int i = 0; i < nlevel; i++) buildring(s, i, rings[s][i]);
+        for (int i = 0; i < nlevel; i++) buildslice(s, i, slices[s][i]);
 }
 
-double ringarea2(const Ring& g)
+double slicearea2(const Slice& g)
 {
     double s = 0;
-    for (int k = 0; k < ringpoints; k++) {
-        const int n = k + 1 < ringpoints ? k + 1 : 0;
+    for (int k = 0; k < slicepoints; k++) {
+        const int n = k + 1 < slicepoints ? k + 1 : 0;
         s += (g.a[k] - g.ca) * (g.b[n] - g.cb) - (g.a[n] - g.ca) * (g.b[k] - g.cb);
     }
     return s;
@@ -110,7 +125,7 @@ double ringarea2(const Ring& g)
 
 double comp(Point p, int c) { return c == 0 ? p.x : c == 1 ? p.y : p.z; }
 
-void buildring(int s, int i, Ring& g)
+void buildslice(int s, int i, Slice& g)
 {
     g.level = levelof(s, i);
     static Half h[2];
@@ -122,23 +137,23 @@ void buildring(int s, int i, Ring& g)
     if (s == 2) {
         double sa = 0, sb = 0;
         for (const Half& x : h) {
-            for (int j = 0; j < nring; j++) {
+            for (int j = 0; j < familypoints; j++) {
                 sa += x.a[j];
                 sb += x.b[j];
             }
         }
-        g.ca = sa / ringpoints;
-        g.cb = sb / ringpoints;
+        g.ca = sa / slicepoints;
+        g.cb = sb / slicepoints;
     } else {
-        const double tip = comp(top, slicedcomp[s]);
-        g.ca = (g.level / tip) * comp(top, firstcomp(s));
-        g.cb = (g.level / tip) * comp(top, secondcomp(s));
+        const double tip = comp(topvertex(), slicedcomp[s]);
+        g.ca = (g.level / tip) * comp(topvertex(), firstcomp(s));
+        g.cb = (g.level / tip) * comp(topvertex(), secondcomp(s));
     }
     orient(g, h[0]);
     orient(g, h[1]);
     int p = 0, q = 0;
-    for (int n = 0; n < ringpoints; n++) {
-        const bool first = q == nring || (p < nring && h[0].ang[p] <= h[1].ang[q]);
+    for (int n = 0; n < slicepoints; n++) {
+        const bool first = q == familypoints || (p < familypoints && h[0].ang[p] <= h[1].ang[q]);
         const Half& from = first ? h[0] : h[1];
         const int k = first ? p++ : q++;
         g.a[n] = from.a[k];
@@ -148,7 +163,7 @@ void buildring(int s, int i, Ring& g)
     // Here and there a point lies a hair behind its predecessor in angle, off the convex curve
     // (where more than two transitions would reach farther, or by rounding). In angle order
     // the polygon is star-shaped around the axis, as the inside test and the stitching need.
-    for (int n = 1; n < ringpoints; n++) {
+    for (int n = 1; n < slicepoints; n++) {
         const double a = g.a[n], b = g.b[n], t = g.ang[n];
         int k = n;
         for (; k > 0 && g.ang[k - 1] > t; k--) {
@@ -160,15 +175,15 @@ void buildring(int s, int i, Ring& g)
         g.b[k] = b;
         g.ang[k] = t;
     }
-    g.ang[ringpoints] = g.ang[0] + 4;
+    g.ang[slicepoints] = g.ang[0] + 4;
 }
 
-double ringradius(const Ring& g, double da, double db, double r)
+double sliceradius(const Slice& g, double da, double db, double r)
 {
     double t = pseudoangle(da, db);
     if (t < g.ang[0]) t += 4;
-    const int k = static_cast<int>(std::upper_bound(g.ang + 1, g.ang + ringpoints, t) - g.ang) - 1;
-    const int n = k + 1 < ringpoints ? k + 1 : 0;
+    const int k = static_cast<int>(std::upper_bound(g.ang + 1, g.ang + slicepoints, t) - g.ang) - 1;
+    const int n = k + 1 < slicepoints ? k + 1 : 0;
     const double pa = g.a[k] - g.ca, pb = g.b[k] - g.cb;
     const double ea = g.a[n] - g.a[k], eb = g.b[n] - g.b[k];
     // Where the ray from the axis meets the edge from point k to point n.

@@ -10,18 +10,20 @@
 
 #include <cmath>
 
-#include "measure/tables.h"
+#include "measure/measure.h"
+#include "solid/optcompute.h"
 
 namespace measure::detail {
 
-constexpr int ringpoints = 2 * nring;
+constexpr int familypoints = 801; // points per curve of one family, one per band start
+constexpr int slicepoints = 2 * familypoints;
 
-struct Ring {
+struct Slice {
     double level;
-    double ca, cb;              // the centre (see buildring), its two other components
-    double a[ringpoints];       // first other component: Z when slicing Y, Y for X, X for Z
-    double b[ringpoints];       // second other component: X when slicing Y, Z for X, Y for Z
-    double ang[ringpoints + 1]; // pseudoangle from the axis, ascending from the smallest; last + 4
+    double ca, cb;               // the centre (see buildslice), its two other components
+    double a[slicepoints];       // first other component: Z when slicing Y, Y for X, X for Z
+    double b[slicepoints];       // second other component: X when slicing Y, Z for X, Y for Z
+    double ang[slicepoints + 1]; // pseudoangle from the axis, ascending from the smallest; last + 4
 };
 
 // A stand-in for the angle of (x, y) != (0, 0), in (-2, 2] where the angle is in (-pi, pi], and
@@ -34,12 +36,12 @@ inline double pseudoangle(double x, double y)
 }
 
 // Slicing 0, 1, 2: Y, X, Z (curve families 1-2, 3-4, 5-6); level 0..300.
-void buildring(int slicing, int i, Ring& out);
+void buildslice(int slicing, int i, Slice& out);
 
 // Distance from the axis to the polygon in the direction (da, db) of length r > 0.
-double ringradius(const Ring& g, double da, double db, double r);
+double sliceradius(const Slice& g, double da, double db, double r);
 
-// Sliced component and the two others, in the order of Ring::a and Ring::b.
+// Sliced component and the two others, in the order of Slice::a and Slice::b.
 constexpr int slicedcomp[3] = {1, 0, 2};
 inline int firstcomp(int s) { return (slicedcomp[s] + 1) % 3; }
 inline int secondcomp(int s) { return (slicedcomp[s] + 2) % 3; }
@@ -57,25 +59,30 @@ double integrateareas(int s, const double* a);
 namespace measure::detail {
 
 // The sections of all three slicings, built by prepare().
-extern Ring rings[3][nlevel];
-inline auto& yring = rings[0];
-void buildrings();
+extern Slice slices[3][nlevel];
+inline auto& yslice = slices[0];
+void buildslices();
+// The whole sample circle's total: the optimal solid's top vertex, a hair above the white;
+// worked out by buildslices().
+Point topvertex();
 
 // The planes inside(5, p) first rejects far points by; built by prepare().
 void buildouter();
 
 // Inside the solid as slicing s samples it.
 bool insidesliced(int s, Point p);
+// Inside or on the optimal solid, as inside() answers for it.
+bool insideoptimal(Point p);
 
 // Twice the area of the polygon, positive (counter-clockwise).
-double ringarea2(const Ring& g);
+double slicearea2(const Slice& g);
 
-// Calls emit(u, v, w) for each triangle of the strip between the rings lo and hi (hi at the
-// higher level), vertex k < ringpoints being lo's point k and ringpoints + k hi's point k;
-// counter-clockwise seen from outside. Both rings are walked once around in angle order.
-template <class Emit> void forstrip(const Ring& lo, const Ring& hi, Emit emit)
+// Calls emit(u, v, w) for each triangle of the strip between the slices lo and hi (hi at the
+// higher level), vertex k < slicepoints being lo's point k and slicepoints + k hi's point k;
+// counter-clockwise seen from outside. Both slices are walked once around in angle order.
+template <class Emit> void forstrip(const Slice& lo, const Slice& hi, Emit emit)
 {
-    constexpr int n = ringpoints;
+    constexpr int n = slicepoints;
     auto wrap = [](int k) { return k == n ? 0 : k; };
     int p = 0, q = 0;
     while (p < n || q < n) {

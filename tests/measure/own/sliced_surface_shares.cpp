@@ -2,15 +2,16 @@
 #include <cmath>
 #include <vector>
 
-#include "color/solids.h"
-#include "measure/rings.h"
-#include "measure/surfaces.h"
+#include "measure/slices.h"
+#include "sliced_surface_shares.h"
 
-namespace measure::detail {
+namespace sliced {
+
+using namespace measure::detail;
 
 namespace {
 
-// A point in a level's plane, in the ring's components, from the ring's centre.
+// A point in a level's plane, in the slice's components, from the slice's centre.
 struct P2 {
     double a, b;
 };
@@ -27,7 +28,7 @@ Crossing crossing(const SampledSurface& s, int sl)
 {
     const int c = slicedcomp[sl];
     double level[nlevel];
-    for (int i = 0; i < nlevel; i++) level[i] = rings[sl][i].level;
+    for (int i = 0; i < nlevel; i++) level[i] = slices[sl][i].level;
     Crossing x;
     x.at.assign(nlevel + 1, 0);
     std::vector<std::array<int, 2>> span(s.triangle.size());
@@ -51,17 +52,17 @@ Crossing crossing(const SampledSurface& s, int sl)
     return x;
 }
 
-// One level: the ring of the optimal solid's section, and the surface's section as directed
+// One level: the slice of the optimal solid's section, and the surface's section as directed
 // segments with the surface's inside on their left.
 class Level {
 public:
-    Level(const Ring& g, int sl)
+    Level(const Slice& g, int sl)
         : g_(g)
         , sl_(sl)
     {
-        // Twice the area swept from the centre by the ring's edges from k to its end.
-        suffix_[ringpoints] = 0;
-        for (int k = ringpoints - 1; k >= 0; k--)
+        // Twice the area swept from the centre by the slice's edges from k to its end.
+        suffix_[slicepoints] = 0;
+        for (int k = slicepoints - 1; k >= 0; k--)
             suffix_[k] = suffix_[k + 1] + cross(point(k), point(k + 1));
     }
 
@@ -81,13 +82,13 @@ public:
             segments_.push_back({q, p});
     }
 
-    // Twice the area of the surface's section inside the ring.
+    // Twice the area of the surface's section inside the slice.
     double area2() const
     {
-        // Green's theorem over the region of the ring where the section's winding number w is
-        // not 0, weighted by w: the section's segments inside the ring, plus the ring's edges
-        // weighted by w, which is w0 at ring point 0 and changes by one where a segment crosses
-        // the ring. Each change of w at x adds the rest of the ring from x on, T(x).
+        // Green's theorem over the region of the slice where the section's winding number w is
+        // not 0, weighted by w: the section's segments inside the slice, plus the slice's edges
+        // weighted by w, which is w0 at slice point 0 and changes by one where a segment crosses
+        // the slice. Each change of w at x adds the rest of the slice from x on, T(x).
         double sum = winding_at_start() * suffix_[0];
         for (const auto& seg : segments_) {
             const P2 s = seg[0], e = seg[1];
@@ -97,8 +98,8 @@ public:
             } else if (in_s != in_e) {
                 int k;
                 const P2 x = meet(s, e, k);
-                // Leaving the ring, the section turns w up along the ring (its inside lies to
-                // the left of it, the ring's outside to the right of the ring's edges).
+                // Leaving the slice, the section turns w up along the slice (its inside lies to
+                // the left of it, the slice's outside to the right of the slice's edges).
                 if (in_s) {
                     sum += cross(s, x) + rest(x, k);
                 } else {
@@ -127,7 +128,7 @@ private:
     {
         if (u > w) std::swap(u, w);
         const SurfacePoint &pu = s.vertex[u], &pw = s.vertex[w];
-        const Point a{pu.x, pu.y, pu.z}, b{pw.x, pw.y, pw.z};
+        const measure::Point a{pu.x, pu.y, pu.z}, b{pw.x, pw.y, pw.z};
         const int c = slicedcomp[sl_], ca = firstcomp(sl_), cb = secondcomp(sl_);
         const double f = (g_.level - comp(a, c)) / (comp(b, c) - comp(a, c));
         return {(comp(a, ca) + f * (comp(b, ca) - comp(a, ca))) - g_.ca,
@@ -136,16 +137,16 @@ private:
 
     P2 point(int k) const
     {
-        if (k >= ringpoints) k -= ringpoints;
+        if (k >= slicepoints) k -= slicepoints;
         return {g_.a[k] - g_.ca, g_.b[k] - g_.cb};
     }
 
-    // The ring's edge from point k to k + 1 in the direction of x.
+    // The slice's edge from point k to k + 1 in the direction of x.
     int edge(P2 x) const
     {
         double t = pseudoangle(x.a, x.b);
         if (t < g_.ang[0]) t += 4;
-        return static_cast<int>(std::upper_bound(g_.ang + 1, g_.ang + ringpoints, t) - g_.ang) - 1;
+        return static_cast<int>(std::upper_bound(g_.ang + 1, g_.ang + slicepoints, t) - g_.ang) - 1;
     }
 
     bool inside(P2 x) const
@@ -154,7 +155,7 @@ private:
         return cross(point(k + 1) - point(k), x - point(k)) >= 0;
     }
 
-    // Twice the area swept from the centre along the ring from x on edge k to its end.
+    // Twice the area swept from the centre along the slice from x on edge k to its end.
     double rest(P2 x, int k) const { return cross(x, point(k + 1)) + suffix_[k + 1]; }
 
     // Where segment s-e meets edge k: t along the segment, u along the edge; false if parallel.
@@ -168,17 +169,17 @@ private:
         return true;
     }
 
-    // The ring's edges from the one towards s to the one towards e, the way the segment turns
+    // The slice's edges from the one towards s to the one towards e, the way the segment turns
     // around the centre; f(k) for each, until it returns true.
     template <class F> void sweep(P2 s, P2 e, F f) const
     {
         const int ks = edge(s), ke = edge(e);
-        const int dir = cross(s, e) >= 0 ? 1 : ringpoints - 1;
-        for (int k = ks, n = 0; n < ringpoints; k = (k + dir) % ringpoints, n++)
+        const int dir = cross(s, e) >= 0 ? 1 : slicepoints - 1;
+        for (int k = ks, n = 0; n < slicepoints; k = (k + dir) % slicepoints, n++)
             if (f(k) || k == ke) return;
     }
 
-    // The one place where a segment with one end inside crosses the ring: on the edge it misses
+    // The one place where a segment with one end inside crosses the slice: on the edge it misses
     // least, to the rounding of the numbers.
     P2 meet(P2 s, P2 e, int& where) const
     {
@@ -198,7 +199,7 @@ private:
         return {s.a + best_t * (e.a - s.a), s.b + best_t * (e.b - s.b)};
     }
 
-    // Where a segment with both ends outside enters and leaves the ring, if it does.
+    // Where a segment with both ends outside enters and leaves the slice, if it does.
     bool meet_twice(P2 s, P2 e, P2 x[2], int k[2]) const
     {
         double t[4];
@@ -206,7 +207,7 @@ private:
         sweep(s, e, [&](int edge_k) {
             double tt, u;
             if (along(s, e, edge_k, tt, u) && tt >= 0 && tt <= 1 && u >= 0 && u <= 1) {
-                // A corner of the ring is met on both its edges once.
+                // A corner of the slice is met on both its edges once.
                 bool seen = false;
                 for (int h = 0; h < hits; h++) seen = seen || std::abs(t[h] - tt) <= 1e-12;
                 if (!seen && hits < 4) {
@@ -226,7 +227,7 @@ private:
         return true;
     }
 
-    // The section's winding number around ring point 0, counted along the ray from it in the
+    // The section's winding number around slice point 0, counted along the ray from it in the
     // direction of the first component.
     int winding_at_start() const
     {
@@ -241,25 +242,24 @@ private:
         return w;
     }
 
-    const Ring& g_;
+    const Slice& g_;
     int sl_;
-    double suffix_[ringpoints + 1];
+    double suffix_[slicepoints + 1];
     std::vector<std::array<P2, 2>> segments_;
 };
 
 } // namespace
 
-double surfaceintersection(int model, int sl)
+double surface_intersection(const SampledSurface& s, int sl)
 {
-    const SampledSurface& s = *surfaces[model].surface;
     const Crossing x = crossing(s, sl);
     static double a[nlevel];
     for (int i = 0; i < nlevel; i++) {
-        Level level(rings[sl][i], sl);
+        Level level(slices[sl][i], sl);
         for (int k = x.at[i]; k < x.at[i + 1]; k++) level.add(s, s.triangle[x.items[k]]);
         a[i] = level.area2() / 2;
     }
     return integrateareas(sl, a);
 }
 
-} // namespace measure::detail
+} // namespace sliced

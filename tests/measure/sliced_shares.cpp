@@ -3,20 +3,20 @@
 #include <cmath>
 #include <vector>
 
-#include "color/solids.h"
-#include "measure/rings.h"
-#include "measure/surfaces.h"
+#include "measure/form.h"
+#include "measure/slices.h"
+#include "sliced_shares.h"
 
-namespace measure {
+namespace sliced {
 
-using namespace detail;
+using namespace measure::detail;
 
 namespace {
 
-// A convex polygon in the plane of a Y section, in the ring's components (Z, X).
+// A convex polygon in the plane of a Y section, in the slice's components (Z, X).
 struct Polygon {
     int n = 0;
-    double a[ringpoints + 8], b[ringpoints + 8];
+    double a[slicepoints + 8], b[slicepoints + 8];
 };
 
 // Keeps the part where ka * a + kb * b + k0 >= 0 (Sutherland-Hodgman, one half-plane).
@@ -54,10 +54,10 @@ double area(const Polygon& g)
 double sectionarea(int i, const double (*inv)[3])
 {
     static Polygon g[2];
-    const Ring& r = yring[i];
-    g[0].n = ringpoints;
-    std::copy(r.a, r.a + ringpoints, g[0].a);
-    std::copy(r.b, r.b + ringpoints, g[0].b);
+    const Slice& r = yslice[i];
+    g[0].n = slicepoints;
+    std::copy(r.a, r.a + slicepoints, g[0].a);
+    std::copy(r.b, r.b + slicepoints, g[0].b);
     int cur = 0;
     if (inv) {
         for (int row = 0; row < 3 && g[cur].n > 0; row++) {
@@ -80,29 +80,6 @@ double integrate(const double (*inv)[3])
     return integrateareas(0, a);
 }
 
-struct Share {
-    double covers, outside;
-};
-
-Share share(int model)
-{
-    static std::vector<Share> s;
-    static std::vector<bool> done;
-    if (s.size() < box.size()) {
-        s.resize(box.size());
-        done.resize(box.size());
-    }
-    const auto i = static_cast<std::size_t>(model);
-    if (!done[i]) {
-        const double in = solid(model).kind == SolidKind::surface ? surfaceintersection(model, 0)
-                                                                  : integrate(box[i].inv);
-        s[i].covers = std::clamp(in / optimalvolume(), 0.0, 1.0);
-        s[i].outside = std::clamp(1 - in / volume(model), 0.0, 1.0);
-        done[i] = true;
-    }
-    return s[i];
-}
-
 } // namespace
 
 double intersection_volume(const double (&m)[3][3])
@@ -112,9 +89,4 @@ double intersection_volume(const double (&m)[3][3])
     return integrate(inv);
 }
 
-double slicing_intersection(int model, int slicing) { return surfaceintersection(model, slicing); }
-
-double covers_optimal(int model) { return share(model).covers; }
-double outside_optimal(int model) { return share(model).outside; }
-
-} // namespace measure
+} // namespace sliced
