@@ -18,6 +18,12 @@ inline Xyz apply(const Matrix3& a, const Xyz& p)
         a.m[2][0] * p.x + a.m[2][1] * p.y + a.m[2][2] * p.z};
 }
 
+// The matrix whose rows are those of a.
+inline Matrix3 matrix3(const double (&a)[3][3])
+{
+    return {{{a[0][0], a[0][1], a[0][2]}, {a[1][0], a[1][1], a[1][2]}, {a[2][0], a[2][1], a[2][2]}}};
+}
+
 // a b
 Matrix3 multiply(const Matrix3& a, const Matrix3& b);
 

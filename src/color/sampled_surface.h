@@ -28,6 +28,3 @@ struct SampledSurface {
     // where R is r, whose u is G and v is B.
     const Xyz& corner(int r, int g, int b) const { return at(r, g * cells, b * cells); }
 };
-
-// The name the measurements spell a surface's point by.
-using SurfacePoint = Xyz;

@@ -1,5 +1,6 @@
 #include "color/solids.h"
 
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -70,6 +71,10 @@ int add_solid(const Solid& s)
 
 Xyz cube_corner(const Solid& s, int r, int g, int b)
 {
-    if (s.kind == SolidKind::surface) return s.surface->corner(r, g, b);
-    return apply(s.matrices.to_xyz(), {double(r), double(g), double(b)});
+    switch (s.kind) {
+    case SolidKind::rgb: return apply(s.matrices.to_xyz(), {double(r), double(g), double(b)});
+    case SolidKind::sampled: return s.surface->corner(r, g, b);
+    case SolidKind::optimal: break;
+    }
+    throw std::invalid_argument("the optimal solid has no cube corners");
 }

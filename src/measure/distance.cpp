@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "measure/slices.h"
+#include "measure/vec3.h"
 
 namespace measure {
 
@@ -10,27 +11,19 @@ using namespace detail;
 
 namespace {
 
-struct V3 {
-    double x, y, z;
-};
-V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-V3 operator*(double s, V3 a) { return {s * a.x, s * a.y, s * a.z}; }
-double dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
 // Squared distance from p to the triangle a, b, c: the closest point by the Voronoi regions of
 // the triangle's vertices, edges and face.
-double triangle2(V3 p, V3 a, V3 b, V3 c)
+double triangle2(Vec3 p, Vec3 a, Vec3 b, Vec3 c)
 {
-    const V3 ab = b - a, ac = c - a, ap = p - a;
+    const Vec3 ab = b - a, ac = c - a, ap = p - a;
     const double d1 = dot(ab, ap), d2 = dot(ac, ap);
-    V3 q;
+    Vec3 q;
     if (d1 <= 0 && d2 <= 0) {
         q = a;
     } else {
-        const V3 bp = p - b;
+        const Vec3 bp = p - b;
         const double d3 = dot(ab, bp), d4 = dot(ac, bp);
-        const V3 cp = p - c;
+        const Vec3 cp = p - c;
         const double d5 = dot(ab, cp), d6 = dot(ac, cp);
         const double vc = d1 * d4 - d3 * d2, vb = d5 * d2 - d1 * d6, va = d3 * d6 - d5 * d4;
         if (d3 >= 0 && d4 <= d3) {
@@ -48,19 +41,19 @@ double triangle2(V3 p, V3 a, V3 b, V3 c)
             q = a + (vb * den) * ab + (vc * den) * ac;
         }
     }
-    const V3 d = p - q;
+    const Vec3 d = p - q;
     return dot(d, d);
 }
 
 // Distances are taken in each slicing's own frame: its slice's two components, then the sliced
 // one; a cyclic order of X, Y and Z, so lengths are those in XYZ.
-V3 inframe(int sl, Point p)
+Vec3 inframe(int sl, Point p)
 {
     return {comp(p, firstcomp(sl)), comp(p, secondcomp(sl)), comp(p, slicedcomp[sl])};
 }
 
 // Point k of a slice in the frame.
-V3 slicepoint(int, const Slice& g, int k) { return {g.a[k], g.b[k], g.level}; }
+Vec3 slicepoint(int, const Slice& g, int k) { return {g.a[k], g.b[k], g.level}; }
 
 // Calls emit(a, b, c) with the corners of each triangle of band s of slicing sl's mesh: -1 the
 // fan to black, 0..299 the strip above level s, 300 the fan to the top vertex.
@@ -68,10 +61,10 @@ template <class Emit> void forband(int sl, int s, Emit emit)
 {
     if (s < 0 || s == nlevel - 1) {
         const Slice& g = slices[sl][s < 0 ? 0 : nlevel - 1];
-        const V3 apex = s < 0 ? V3{0, 0, 0} : inframe(sl, topvertex());
-        V3 prev = slicepoint(sl, g, slicepoints - 1);
+        const Vec3 apex = s < 0 ? Vec3{0, 0, 0} : inframe(sl, topvertex());
+        Vec3 prev = slicepoint(sl, g, slicepoints - 1);
         for (int k = 0; k < slicepoints; k++) {
-            const V3 cur = slicepoint(sl, g, k);
+            const Vec3 cur = slicepoint(sl, g, k);
             emit(apex, prev, cur);
             prev = cur;
         }
@@ -98,7 +91,7 @@ double longestedge(int sl, int s)
     double& e = longest[sl][s + 1];
     if (e == 0) {
         double e2 = 0;
-        forband(sl, s, [&](V3 pa, V3 pb, V3 pc) {
+        forband(sl, s, [&](Vec3 pa, Vec3 pb, Vec3 pc) {
             e2 =
                 std::max({e2, dot(pb - pa, pb - pa), dot(pc - pb, pc - pb), dot(pa - pc, pa - pc)});
         });
@@ -118,9 +111,9 @@ double meshdistance(int sl, Point p, double within)
     static int stamp[3][nlevel], queries[3];
     static double nearest[3][nlevel];
     const int query = ++queries[sl];
-    const V3 q = inframe(sl, p);
+    const Vec3 q = inframe(sl, p);
     const double pc = q.z;
-    auto d2 = [&](V3 v) { return dot(q - v, q - v); };
+    auto d2 = [&](Vec3 v) { return dot(q - v, q - v); };
     // Distance from p to the nearest point of slice i.
     auto slicenearest = [&](int i) {
         if (stamp[sl][i] != query) {
@@ -146,7 +139,7 @@ double meshdistance(int sl, Point p, double within)
         const double e = longestedge(sl, s);
         if (least - e >= best) return;
         const double reach2 = (best + e) * (best + e);
-        forband(sl, s, [&](V3 a, V3 b, V3 c) {
+        forband(sl, s, [&](Vec3 a, Vec3 b, Vec3 c) {
             if (std::min({d2(a), d2(b), d2(c)}) >= reach2) return;
             best = std::min(best, std::sqrt(triangle2(q, a, b, c)));
         });

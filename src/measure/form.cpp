@@ -22,9 +22,9 @@ Form build(const Solid& s)
 {
     switch (s.kind) {
     case SolidKind::rgb: {
-        const Matrices& k = s.matrices;
-        Box b{{{k.xr, k.xg, k.xb}, {k.yr, k.yg, k.yb}, {k.zr, k.zg, k.zb}}, {}, 0};
-        invert(b.m, b.inv, b.det);
+        Box b{s.matrices.to_xyz(), {}, 0};
+        invert(b.m, b.inv);
+        b.det = determinant(b.m);
         return b;
     }
     case SolidKind::optimal: return Optimal{};
@@ -103,13 +103,13 @@ Mesh mesh(int model)
 
 Region solid_region(int model, Diagram d)
 {
-    return std::visit(overloaded{[&](const Box& b) { return primaries_region(b.m, d); },
+    return std::visit(overloaded{[&](const Box& b) { return primaries_region(b.m.m, d); },
                           [&](const Optimal&) { return hull_region(spectral_samples(), d); },
                           [&](const Sampled& s) {
                               // The chromaticities of the surface's samples; the solid's
                               // colours lie between them.
                               std::vector<Point> colours;
-                              for (const SurfacePoint& p : s.surface->vertex)
+                              for (const Xyz& p : s.surface->vertex)
                                   if (p.x + p.y + p.z > 0) colours.push_back({p.x, p.y, p.z});
                               return hull_region(colours, d);
                           }},
@@ -119,7 +119,7 @@ Region solid_region(int model, Diagram d)
 RaySolid lab_form(int model)
 {
     return std::visit(
-        overloaded{[&](const Box& b) -> RaySolid { return &lab_box(model, b.m); },
+        overloaded{[&](const Box& b) -> RaySolid { return &lab_box(model, b.m.m); },
             [&](const Optimal&) -> RaySolid { return &lab_optimal(model); },
             [&](const Sampled& s) -> RaySolid { return &lab_surface(model, *s.surface); }},
         form(model));
@@ -127,7 +127,7 @@ RaySolid lab_form(int model)
 
 LabVolume lab_volume(int model)
 {
-    return std::visit(overloaded{[&](const Box& b) { return lab_box(model, b.m).volume(); },
+    return std::visit(overloaded{[&](const Box& b) { return lab_box(model, b.m.m).volume(); },
                           [&](const Optimal&) { return lab_optimal(model).volume(); },
                           [&](const Sampled& s) { return lab_surface_volume(*s.surface); }},
         form(model));

@@ -7,6 +7,7 @@
 
 #include <variant>
 
+#include "color/matrix3.h"
 #include "color/sampled_surface.h"
 #include "measure/measure.h"
 #include "measure/surfaces.h"
@@ -16,8 +17,8 @@ namespace measure::detail {
 // An RGB solid: the cube's image under its RGB-to-XYZ matrix, and that matrix's exact inverse
 // (the stored XYZ-to-RGB matrix is a rounding of it and would tilt the faces).
 struct Box {
-    double m[3][3];
-    double inv[3][3];
+    Matrix3 m;
+    Matrix3 inv;
     double det;
 };
 
@@ -36,8 +37,6 @@ using Form = std::variant<Box, Optimal, Sampled>;
 // Solid model's form; after prepare_forms().
 const Form& form(int model);
 
-// The inverse of m and its determinant.
-void invert(const double (&m)[3][3], double (&inv)[3][3], double& det);
 // Inside or on the parallelepiped.
 bool insidebox(const Box& b, Point p);
 // The coloured corner of the cube's image.

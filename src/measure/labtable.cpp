@@ -51,10 +51,7 @@ std::vector<std::unique_ptr<LabSolid>> exact_made;
 
 std::vector<Vec3> xyz_vertices(const SampledSurface& s)
 {
-    std::vector<Vec3> vertices;
-    vertices.reserve(s.vertex.size());
-    for (const SurfacePoint& p : s.vertex) vertices.push_back({p.x, p.y, p.z});
-    return vertices;
+    return s.vertex;
 }
 
 } // namespace
@@ -78,7 +75,7 @@ const LabSurface& detail::lab_surface(int model, const SampledSurface& s)
         for (int face = 0; face < 2; face++)
             for (int u : {0, s.cells})
                 for (int v : {0, s.cells}) {
-                    const SurfacePoint& p = s.at(face, u, v);
+                    const Xyz& p = s.at(face, u, v);
                     corners.push_back({p.x, p.y, p.z});
                 }
         return LabSurface(xyz_vertices(s), s.triangle, corners, frame());

@@ -4,6 +4,8 @@
 // Solids are numbered as in the table of solids (color/solids.h): RGB solids, the optimal solid
 // and sampled surfaces (a table-based profile's image of the RGB cube).
 
+#include "color/xyz.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -11,9 +13,7 @@
 
 namespace measure {
 
-struct Point {
-    double x, y, z;
-};
+using Point = Xyz;
 
 // The exact solid. The optimal solid is computed on a circle of 801 samples (380 to 780 nm in
 // 0.5 nm) joined by 801 trapezoid steps, the last from 780 nm back to 380 nm; a band's colour

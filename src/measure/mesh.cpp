@@ -29,7 +29,7 @@ void paint(Mesh& m, int model)
 Mesh boxmesh(const Box& b, int model)
 {
     Mesh m;
-    const auto& a = b.m;
+    const auto& a = b.m.m;
     // Vertex r + 2 g + 4 b is the corner (r, g, b) of the cube.
     for (int v = 0; v < 8; v++) {
         const double c[3] = {double(v & 1), double(v >> 1 & 1), double(v >> 2 & 1)};

@@ -20,7 +20,7 @@ int cellof(double v, double lo, double size, int n)
 int side(const SampledSurface& s, int ia, int ib, double y, double z)
 {
     if (ia > ib) return -side(s, ib, ia, y, z);
-    const SurfacePoint &a = s.vertex[ia], &b = s.vertex[ib];
+    const Xyz &a = s.vertex[ia], &b = s.vertex[ib];
     const double d = (b.y - a.y) * (z - a.z) - (b.z - a.z) * (y - a.y);
     if (d != 0) return d > 0 ? 1 : -1;
     if (b.z != a.z) return b.z > a.z ? -1 : 1;
@@ -36,7 +36,7 @@ RayGrid filegrid(const SampledSurface& s)
         g.lo[c] = HUGE_VAL;
         g.hi[c] = -HUGE_VAL;
     }
-    for (const SurfacePoint& p : s.vertex) {
+    for (const Xyz& p : s.vertex) {
         const double v[3] = {p.x, p.y, p.z};
         for (int c = 0; c < 3; c++) {
             g.lo[c] = std::min(g.lo[c], v[c]);
@@ -95,8 +95,8 @@ bool insidesurface(const SampledSurface& s, const RayGrid& g, Point p)
         if (ab == 0 || side(s, t[1], t[2], p.y, p.z) != ab || side(s, t[2], t[0], p.y, p.z) != ab)
             continue;
         // The ray meets the triangle's plane: X there from the shadow's barycentric weights.
-        const SurfacePoint &a = s.vertex[t[0]], &b = s.vertex[t[1]], &c = s.vertex[t[2]];
-        auto twice = [&](const SurfacePoint& u, const SurfacePoint& w) {
+        const Xyz &a = s.vertex[t[0]], &b = s.vertex[t[1]], &c = s.vertex[t[2]];
+        auto twice = [&](const Xyz& u, const Xyz& w) {
             return (w.y - u.y) * (p.z - u.z) - (w.z - u.z) * (p.y - u.y);
         };
         const double wa = twice(b, c), wb = twice(c, a), wc = twice(a, b);

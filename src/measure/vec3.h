@@ -1,18 +1,14 @@
 #pragma once
 // Three-component vectors for the geometry of the exact solids.
 
+#include "color/xyz.h"
+
 #include <cmath>
 
 namespace measure {
 
-struct Vec3 {
-    double x, y, z;
-};
+using Vec3 = Xyz;
 
-inline Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline Vec3 operator-(Vec3 a) { return {-a.x, -a.y, -a.z}; }
-inline Vec3 operator*(double s, Vec3 a) { return {s * a.x, s * a.y, s * a.z}; }
 inline double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline Vec3 cross(Vec3 a, Vec3 b)
 {

@@ -71,7 +71,7 @@ TEST(Solids, CubeCornersOfBothKinds)
                     apply(m, {c[0], c[1], c[2]});
             }
     Solid surface = rgb;
-    surface.kind = SolidKind::surface;
+    surface.kind = SolidKind::sampled;
     surface.surface = sampled;
     const Solid* const kinds[] = {&rgb, &surface};
 

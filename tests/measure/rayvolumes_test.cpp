@@ -1,5 +1,6 @@
 // Volumes, intersections and rings by rays from the neutral axis, for exact solids and closed
 // surfaces, against the exact figures and closed forms.
+#include "color/matrix3.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,16 +25,13 @@ using measure::Vec3;
 
 const double (&frame())[3][3] { return gamuts::frame(); }
 
+// The inverse of m (color/matrix3.h), as arrays.
 void invert(const double (&m)[3][3], double (&out)[3][3])
 {
-    const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
-        m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-        m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    Matrix3 inv{};
+    ::invert(matrix3(m), inv);
     for (int r = 0; r < 3; r++)
-        for (int c = 0; c < 3; c++) {
-            const int r1 = (c + 1) % 3, r2 = (c + 2) % 3, c1 = (r + 1) % 3, c2 = (r + 2) % 3;
-            out[r][c] = (m[r1][c1] * m[r2][c2] - m[r1][c2] * m[r2][c1]) / det;
-        }
+        for (int c = 0; c < 3; c++) out[r][c] = inv.m[r][c];
 }
 
 // The closed surface of a union of cells of a grid (xs, ys, zs its planes), every face between

@@ -1,6 +1,7 @@
 // Shares of the optimal solid: parallelepipeds whose intersection with it is known exactly, and
 // the table's shares, the zonotope's by fluxes, against the computed solid's slices clipped by
 // each RGB solid.
+#include "color/matrix3.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,17 +25,13 @@ protected:
     }
 };
 
-// The inverse of m by cofactors.
-void invert(const double (&m)[3][3], double (&inv)[3][3])
+// The inverse of m (color/matrix3.h), as arrays.
+void invert(const double (&m)[3][3], double (&out)[3][3])
 {
-    const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
-        m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-        m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    Matrix3 inv{};
+    ::invert(matrix3(m), inv);
     for (int r = 0; r < 3; r++)
-        for (int c = 0; c < 3; c++)
-            inv[r][c] = (m[(c + 1) % 3][(r + 1) % 3] * m[(c + 2) % 3][(r + 2) % 3] -
-                            m[(c + 1) % 3][(r + 2) % 3] * m[(c + 2) % 3][(r + 1) % 3]) /
-                det;
+        for (int c = 0; c < 3; c++) out[r][c] = inv.m[r][c];
 }
 
 // The zonotope of the 0.5 nm samples as the table measures it.

@@ -1,3 +1,4 @@
+#include "color/matrix3.h"
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -84,9 +85,9 @@ double integrate(const double (*inv)[3])
 
 double intersection_volume(const double (&m)[3][3])
 {
-    double inv[3][3], det;
-    invert(m, inv, det);
-    return integrate(inv);
+    Matrix3 inv{};
+    invert(matrix3(m), inv);
+    return integrate(inv.m);
 }
 
 } // namespace sliced

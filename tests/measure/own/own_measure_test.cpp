@@ -198,7 +198,7 @@ TEST(OwnMeasure, ASurfaceSamplingAMatrixHasItsInsideTest)
     long through = 0;
     for (std::size_t v = 0; v < surface.vertex.size(); v += 7)
         for (double t : {-0.05, -0.002, 0.002, 0.05}) {
-            const SurfacePoint& q = surface.vertex[v];
+            const Xyz& q = surface.vertex[v];
             const Point p = {q.x + t, q.y, q.z};
             ASSERT_EQ(measure::inside(flat, p), measure::inside(p3, p)) << v << " " << t;
             through++;

@@ -118,7 +118,7 @@ public:
 private:
     static double height(const SampledSurface& s, int v, int c)
     {
-        const SurfacePoint& p = s.vertex[v];
+        const Xyz& p = s.vertex[v];
         return c == 0 ? p.x : c == 1 ? p.y : p.z;
     }
 
@@ -127,7 +127,7 @@ private:
     P2 cut(const SampledSurface& s, int u, int w) const
     {
         if (u > w) std::swap(u, w);
-        const SurfacePoint &pu = s.vertex[u], &pw = s.vertex[w];
+        const Xyz &pu = s.vertex[u], &pw = s.vertex[w];
         const measure::Point a{pu.x, pu.y, pu.z}, b{pw.x, pw.y, pw.z};
         const int c = slicedcomp[sl_], ca = firstcomp(sl_), cb = secondcomp(sl_);
         const double f = (g_.level - comp(a, c)) / (comp(b, c) - comp(a, c));
