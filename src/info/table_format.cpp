@@ -141,13 +141,17 @@ std::string format_json(const Report& report)
             out += ", \"file\": ";
             append_json_string(out, s.file);
         }
-        out += ", \"volume\": ";
-        append_shortest(out, s.volume);
+        // One field: ", "name": value".
+        auto field = [&out](const char* name, double value) {
+            out += ", \"";
+            out += name;
+            out += "\": ";
+            append_shortest(out, value);
+        };
+        field("volume", s.volume);
         if (s.has_corners) {
-            out += ", \"covers_optimal\": ";
-            append_shortest(out, s.covers_optimal);
-            out += ", \"outside_optimal\": ";
-            append_shortest(out, s.outside_optimal);
+            field("covers_optimal", s.covers_optimal);
+            field("outside_optimal", s.outside_optimal);
             out += ", \"corners_outside\": [";
             for (int c = 0; c < s.corners_outside_count; ++c) {
                 out += c ? ", " : "";
@@ -159,16 +163,10 @@ std::string format_json(const Report& report)
             }
             out += "]";
         }
-        out += ", \"volume_lab\": ";
-        append_shortest(out, s.volume_lab);
-        if (s.has_corners) {
-            out += ", \"covers_optimal_lab\": ";
-            append_shortest(out, s.covers_optimal_lab);
-        }
-        out += ", \"area_xy\": ";
-        append_shortest(out, s.area_xy);
-        out += ", \"area_uv\": ";
-        append_shortest(out, s.area_uv);
+        field("volume_lab", s.volume_lab);
+        if (s.has_corners) field("covers_optimal_lab", s.covers_optimal_lab);
+        field("area_xy", s.area_xy);
+        field("area_uv", s.area_uv);
         out += i + 1 < report.solid.size() ? "},\n" : "}\n";
     }
     out += "]}\n";
