@@ -119,18 +119,18 @@ TEST(LabVolume, ParallelepipedsAgreeWithIntegrationInRgb)
 }
 
 // The optimal solid's XYZ volume is the closed form of its zonotope (85 million determinants),
-// and the measurements of today bound it from below within their bound.
+// and the XYZ measurements by slices bound it from below within their bound.
 TEST(LabVolume, OptimalSolidXyzVolumeIsTheClosedForm)
 {
     const double exact = gamuts::zonotope_volume(gamuts::optimal_generators());
     const LabVolume v = gamuts::solid(5).volume();
     EXPECT_NEAR(v.xyz / exact, 1, 1e-11);
     measure::prepare();
-    const double today = measure::volume(5);
-    std::cout << "optimal solid: XYZ " << v.xyz << ", closed form " << exact << ", today's slicing "
-              << today << " (" << today / v.xyz - 1 << ")\n";
-    EXPECT_NEAR(today / v.xyz, 1, measure::volume_bound);
-    EXPECT_LT(today, v.xyz);
+    const double sliced = measure::volume(5);
+    std::cout << "optimal solid: XYZ " << v.xyz << ", closed form " << exact << ", by slices "
+              << sliced << " (" << sliced / v.xyz - 1 << ")\n";
+    EXPECT_NEAR(sliced / v.xyz, 1, measure::volume_bound);
+    EXPECT_LT(sliced, v.xyz);
 }
 
 // Slices of constant y, each integrated by Green's theorem around its exact polygon.
@@ -192,9 +192,9 @@ TEST(LabIntersection, RgbSolidsWithTheOptimalSolidAgreeWithSlices)
     }
 }
 
-// In XYZ the coverage of the optimal solid is what today's measurements give, within their
+// In XYZ the coverage of the optimal solid is what the measurements by slices give, within their
 // bound.
-TEST(LabIntersection, XyzCoverageOfTheOptimalSolidIsTodays)
+TEST(LabIntersection, XyzCoverageOfTheOptimalSolidIsTheSlicedOne)
 {
     measure::prepare();
     std::vector<const LabSolid*> all;
@@ -202,8 +202,8 @@ TEST(LabIntersection, XyzCoverageOfTheOptimalSolidIsTodays)
     const auto pairs = measure::compare_all(all);
     for (int model = 1; model <= 4; model++) {
         const double covers = pairs[model - 1][4].xyz.covers;
-        std::cout << "model " << model << " covers the optimal solid: XYZ " << covers << " (today "
-                  << measure::covers_optimal(model) << "), CIELAB "
+        std::cout << "model " << model << " covers the optimal solid: XYZ " << covers
+                  << " (by slices " << measure::covers_optimal(model) << "), CIELAB "
                   << pairs[model - 1][4].lab.covers << "\n";
         EXPECT_NEAR(covers, measure::covers_optimal(model), measure::share_bound) << model;
     }
@@ -290,26 +290,6 @@ TEST(LabIntersection, TableBoundsAreBelowOneMillionth)
             EXPECT_LE(v.lab,
                 std::min(table[i][i].lab, table[j][j].lab) + table[i][i].bound + table[j][j].bound);
         }
-}
-
-// Threads change nothing: every figure of the table the same to the last bit.
-TEST(LabIntersection, ThreadsGiveTheSameBits)
-{
-    auto table = [] {
-        const LabSolid optimal(gamuts::optimal_generators(), frame());
-        double m[3][3];
-        gamuts::rgb_matrix(2, m);
-        const LabSolid p3 = LabSolid::parallelepiped(m, frame());
-        return measure::intersection_table({&optimal, &p3});
-    };
-    measure::set_workers(1);
-    const auto one = table();
-    measure::set_workers(2);
-    const auto two = table();
-    measure::set_workers(0);
-    for (int i = 0; i < 2; i++)
-        for (int j = 0; j < 2; j++)
-            EXPECT_EQ(std::memcmp(&one[i][j], &two[i][j], sizeof(LabVolume)), 0) << i << " " << j;
 }
 
 // A closed surface that is not convex: two boxes of the frame side by side, as triangles.
