@@ -42,7 +42,8 @@ if [ "$step" = build ]; then
     start=$SECONDS
     cmake -S "$src" -B "$dir" -G Ninja -D$option=ON -DGAMUT_TESTS=ON -DGAMUT_BENCH=OFF >/dev/null
     cmake --build "$dir" --target "${targets[@]}"
-    echo "$kind sanitizer build: $((SECONDS - start)) s"
+    # The processor's time beside the clock's: the machine may be busy with other work.
+    echo "$kind sanitizer build: $((SECONDS - start)) s, processor time (user, system): $(times | tail -1)"
     exit 0
 fi
 
@@ -55,7 +56,7 @@ log=$dir/$name.log
 start=$SECONDS
 failed=0
 (cd "$dir" && "$@") >"$log" 2>&1 || failed=1
-echo "$name under the $kind sanitizer: $((SECONDS - start)) s"
+echo "$name under the $kind sanitizer: $((SECONDS - start)) s, processor time (user, system): $(times | tail -1)"
 if [ $failed = 1 ]; then
     tail -n 80 "$log"
 fi
