@@ -28,7 +28,8 @@ if [ $build_first = 1 ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
         -DGAMUT_FUZZ=ON >/dev/null
     nice -n 10 cmake --build "$build" --target "${targets[@]/#/fuzz_}" >/dev/null
-    echo "fuzzers' build: $SECONDS s, processor time (user, system): $(times | tail -1)"
+    echo "fuzzers' build: $SECONDS s; processor time (user, system), its own then its children's:"
+    times
 fi
 [ "$seconds" != 0 ] || exit 0
 

@@ -43,7 +43,8 @@ if [ "$step" = build ]; then
     cmake -S "$src" -B "$dir" -G Ninja -D$option=ON -DGAMUT_TESTS=ON -DGAMUT_BENCH=OFF >/dev/null
     cmake --build "$dir" --target "${targets[@]}"
     # The processor's time beside the clock's: the machine may be busy with other work.
-    echo "$kind sanitizer build: $((SECONDS - start)) s, processor time (user, system): $(times | tail -1)"
+    echo "$kind sanitizer build: $((SECONDS - start)) s; processor time (user, system), its own then its children's:"
+    times
     exit 0
 fi
 
@@ -56,7 +57,8 @@ log=$dir/$name.log
 start=$SECONDS
 failed=0
 (cd "$dir" && "$@") >"$log" 2>&1 || failed=1
-echo "$name under the $kind sanitizer: $((SECONDS - start)) s, processor time (user, system): $(times | tail -1)"
+echo "$name under the $kind sanitizer: $((SECONDS - start)) s; processor time (user, system), its own then its children's:"
+times
 if [ $failed = 1 ]; then
     tail -n 80 "$log"
 fi
