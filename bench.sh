@@ -34,16 +34,18 @@ run() { # binary, csv name, extra arguments
     echo "running $bin ..." >&2
     "$b/$bin" --benchmark_out="$out/$csv" --benchmark_out_format=csv "$@" >>"$log" 2>&1
 }
-# (the csv output wants the same counters in every row: the colorimetry runs by itself)
-run bench_frame frame.csv --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_filter='^(frame|plain)/'
-BENCH_ONE_PART=1 run bench_frame frame1.csv --benchmark_repetitions=5 \
-    --benchmark_report_aggregates_only=true --benchmark_filter='^frame/'
-run bench_frame cage.csv --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_filter='^frame_cage/'
+# Each repetition of a frame's case lasts at least 0.1 s, not the library's 0.5 s, which made
+# the frames most of the benchmark's time: a frame takes 1 to 100 ms, so that a repetition still
+# averages one to a hundred of them. (The csv output wants the same counters in every row: the
+# colorimetry runs by itself.)
+frames=(--benchmark_min_time=0.1 --benchmark_report_aggregates_only=true)
+run bench_frame frame.csv --benchmark_repetitions=5 "${frames[@]}" --benchmark_filter='^(frame|plain)/'
+BENCH_ONE_PART=1 run bench_frame frame1.csv --benchmark_repetitions=5 "${frames[@]}" \
+    --benchmark_filter='^frame/'
+run bench_frame cage.csv --benchmark_repetitions=5 "${frames[@]}" --benchmark_filter='^frame_cage/'
 run bench_frame interp.csv --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_filter='^interp_refwhite'
-run bench_frame_gl frame_gl.csv --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+run bench_frame_gl frame_gl.csv --benchmark_repetitions=3 "${frames[@]}"
 run bench_optcompute optcompute.csv
 if [ -x "$b/bench_keyframe" ]; then
     echo "running bench_keyframe ..." >&2
@@ -170,3 +172,4 @@ awk -v m="$(get profile.csv matrix_v4 _median real)" -v p="$(get profile.csv tab
     printf "%-52s %10.2f ms\n", "reading a matrix profile (P3-D65, version 4)", m
     printf "%-52s %10.1f ms   a Lab table of 17 points %.1f ms\n", "reading a printer'"'"'s table, sampled 64 squares a face", p, l
 }'
+echo "bench.sh: $SECONDS s" >&2

@@ -8,5 +8,11 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 # The tests are switched on here, whatever an earlier ./run.sh left in build/.
 cmake -S . -B build -G Ninja -DGAMUT_TESTS=ON >/dev/null
 cmake --build build
+echo "build: $SECONDS s; processor time (user, system), its own then its children's:"
+times
 cd build
+# The sanitizer and fuzzer builds run first, each alone; then every test, the sanitized binaries
+# and the fuzzers among them, two at a time.
 ctest --output-on-failure --no-tests=error -j2 "$@"
+echo "build and tests: $SECONDS s; processor time (user, system), its own then its children's:"
+times

@@ -5,8 +5,11 @@
 // surfaces of sRGB and of the optimal solid at the start view: one motion of 2 pixels (one step
 // of phi) in a left-button drag, median of the drags. Written as rows name,count,median_ms to
 // the file given as argument. Built on the window tests' harness, which runs under GoogleTest.
+// Models 6 and 7 are the user's own, given to the viewer as the other benchmarks take them
+// (own_solids.h).
 #include <gtest/gtest.h>
 
+#include "own_solids.h"
 #include "views.h"
 #include "xharness.h"
 
@@ -79,7 +82,9 @@ TEST(KeyFrame, ArrowKeysToFlushedFrame)
     FILE* out = std::fopen(out_path, "w");
     ASSERT_NE(out, nullptr);
     std::fprintf(out, "name,keys,real\n");
-    xh::Viewer v({"FRAMECOUNT_FINISH=1"});
+    xh::Viewer v({"FRAMECOUNT_FINISH=1"}, true,
+        {"--profile", bench::matrix_profile(BENCH_TMP_DIR), "--profile",
+            bench::table_profile(BENCH_TMP_DIR)});
     ASSERT_TRUE(v.find_window());
     ASSERT_GE(v.wait_flushes(2, 60000), 2); // the waiting screen and the first frame
     int theta = 55, phi = 45;
@@ -93,7 +98,7 @@ TEST(KeyFrame, ArrowKeysToFlushedFrame)
             keys.push_back({KeySym(up ? XK_Left : XK_Right)});
         v.send(keys);
         quiet(v, 300);
-        for (int m = 1; m <= 5; m++)
+        for (int m = 1; m <= 7; m++)
             for (int s = 0; s <= 1; s++) {
                 v.send({xh::key((char)('0' + m)), xh::key(s ? 's' : 'w')});
                 quiet(v, 300);

@@ -3,20 +3,35 @@
 # SECONDS on a copy of its committed seed corpus (fuzz/corpus/NAME). Fails on any crash, leak,
 # timeout, excess of memory or sanitizer report; the inputs that caused them are kept in
 # BUILD_DIR/artifacts. Prints one line per target: runs, runs per second, corpus sizes.
-#   fuzz/run.sh SECONDS [BUILD_DIR]      (BUILD_DIR defaults to build-fuzz/)
+#   fuzz/run.sh [--built] SECONDS [BUILD_DIR [TARGET...]]
+# BUILD_DIR defaults to build-fuzz/, the targets to all three (profile, primaries, inside_line).
+# SECONDS 0 only builds; --built runs what an earlier call built, without building (the test
+# suite builds once, then runs the targets side by side for 30 s each).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-seconds="${1:?usage: fuzz/run.sh SECONDS [BUILD_DIR]}"
-build="${2:-$root/build-fuzz}"
-targets=(profile primaries inside_line)
-
-if ! command -v clang++ >/dev/null; then
-    echo "fuzz/run.sh: clang++ is missing (Debian: clang libclang-rt-14-dev)" >&2
-    exit 1
+build_first=1
+if [ "${1:-}" = --built ]; then
+    build_first=0
+    shift
 fi
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DGAMUT_FUZZ=ON >/dev/null
-nice -n 10 cmake --build "$build" --target "${targets[@]/#/fuzz_}" >/dev/null
+seconds="${1:?usage: fuzz/run.sh [--built] SECONDS [BUILD_DIR [TARGET...]]}"
+build="${2:-$root/build-fuzz}"
+shift $(($# < 2 ? $# : 2))
+targets=(profile primaries inside_line)
+[ $# = 0 ] || targets=("$@")
+
+if [ $build_first = 1 ]; then
+    if ! command -v clang++ >/dev/null; then
+        echo "fuzz/run.sh: clang++ is missing (Debian: clang libclang-rt-14-dev)" >&2
+        exit 1
+    fi
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+        -DGAMUT_FUZZ=ON >/dev/null
+    nice -n 10 cmake --build "$build" --target "${targets[@]/#/fuzz_}" >/dev/null
+    echo "fuzzers' build: $SECONDS s; processor time (user, system), its own then its children's:"
+    times
+fi
+[ "$seconds" != 0 ] || exit 0
 
 count_files() { find "$1" -type f | wc -l; }
 count_bytes() { find "$1" -type f -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }'; }

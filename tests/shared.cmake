@@ -18,6 +18,12 @@ add_library(testprofiles STATIC ${CMAKE_CURRENT_LIST_DIR}/color/extra/test_profi
 target_include_directories(testprofiles PUBLIC ${CMAKE_CURRENT_LIST_DIR}/color/extra)
 target_link_libraries(testprofiles PUBLIC gamutextra)
 
+# The user's own solids of the test programs and the benchmarks: those profiles written into the
+# build and appended to the table of solids.
+add_library(owntable STATIC ${CMAKE_CURRENT_LIST_DIR}/support/own_table.cpp)
+target_include_directories(owntable PUBLIC ${CMAKE_CURRENT_LIST_DIR}/support)
+target_link_libraries(owntable PUBLIC testprofiles)
+
 if(GAMUT_TESTS OR GAMUT_BENCH)
   # The plain per-sample renderers and the one-dot depth-tested plot they draw through. GL comes
   # from whoever links them: the recording double or the benchmarks' counting sink.

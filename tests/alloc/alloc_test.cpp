@@ -11,13 +11,11 @@
 #include "app/mouse.h"
 #include "app/state.h"
 #include "app/window.h"
-#include "color/extra/add_solids.h"
-#include "color/refwhite.h"
 #include "color/solids.h"
 #include "gldouble.h"
+#include "own_table.h"
 #include "render/parts.h"
 #include "scene.h"
-#include "test_profiles.h"
 
 #include <GL/freeglut.h>
 
@@ -228,15 +226,12 @@ TEST(Frames, NoFrameOfTheUsersOwnSolidsAllocates)
 {
     // The viewer's state after start-up and its first frame, also when this test runs alone.
     scene::solid();
-    const std::string dir = std::string(GAMUT_TEST_BINARY_DIR) + "/";
-    testprofiles::save_file(testprofiles::matrix_v4_p3(), dir + "alloc_p3.icc");
-    testprofiles::save_file(testprofiles::table_lab(), dir + "alloc_lab.icc");
-    const double white[3] = {xxn, 1, zzn};
+    const std::string dir = GAMUT_TEST_BINARY_DIR;
     using extra::ExtraOption;
-    ASSERT_EQ(extra::add_extra_solids({{ExtraOption::profile, dir + "alloc_p3.icc"},
-                                          {ExtraOption::profile, dir + "alloc_lab.icc"}},
-                  white),
-        "");
+    owntable::add_solids({{ExtraOption::profile,
+                         owntable::write_profile(dir, "alloc_p3.icc", testprofiles::matrix_v4_p3())},
+        {ExtraOption::profile,
+            owntable::write_profile(dir, "alloc_lab.icc", testprofiles::table_lab())}});
     const int matrix = solid_count() - 1, table = solid_count();
     ASSERT_EQ(solid(table).kind, SolidKind::sampled);
     gld::st.recording = false;

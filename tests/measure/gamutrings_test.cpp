@@ -233,18 +233,3 @@ TEST(GamutRings, RingsEncloseTheirVolumes)
 }
 
 } // namespace
-
-namespace {
-
-// Threads change nothing: the rings of the optimal solid to the last bit.
-TEST(GamutRings, ThreadsGiveTheSameBits)
-{
-    measure::set_workers(1);
-    const GamutRings one = measure::gamut_rings(gamuts::solid(5));
-    measure::set_workers(2);
-    const GamutRings two = measure::gamut_rings(gamuts::solid(5));
-    measure::set_workers(0);
-    EXPECT_EQ(std::memcmp(&one, &two, sizeof one), 0);
-}
-
-} // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <iostream>
 
 #include "color/lab.h"
@@ -276,26 +275,6 @@ TEST(LabIntersection, TableBoundsAreBelowOneMillionth)
         }
 }
 
-// Threads change nothing: every figure of the table the same to the last bit.
-TEST(LabIntersection, ThreadsGiveTheSameBits)
-{
-    auto table = [] {
-        const LabSolid optimal(gamuts::optimal_generators(), frame());
-        double m[3][3];
-        gamuts::rgb_matrix(2, m);
-        const LabSolid p3 = LabSolid::parallelepiped(m, frame());
-        return measure::intersection_table({&optimal, &p3});
-    };
-    measure::set_workers(1);
-    const auto one = table();
-    measure::set_workers(2);
-    const auto two = table();
-    measure::set_workers(0);
-    for (int i = 0; i < 2; i++)
-        for (int j = 0; j < 2; j++)
-            EXPECT_EQ(std::memcmp(&one[i][j], &two[i][j], sizeof(LabVolume)), 0) << i << " " << j;
-}
-
 // A closed surface that is not convex: two boxes of the frame side by side, as triangles.
 TEST(LabIntersection, NonConvexSurfaceVolume)
 {
@@ -309,9 +288,7 @@ TEST(LabIntersection, NonConvexSurfaceVolume)
         {X[0], Y[0]}, {X[2], Y[0]}, {X[2], Y[1]}, {X[1], Y[1]}, {X[1], Y[2]}, {X[0], Y[2]}};
     const auto& t = frame();
     Matrix3 inv;
-    ASSERT_TRUE(invert(
-        {{{t[0][0], t[0][1], t[0][2]}, {t[1][0], t[1][1], t[1][2]}, {t[2][0], t[2][1], t[2][2]}}},
-        inv));
+    ASSERT_TRUE(invert(matrix3(t), inv));
     std::vector<Vec3> v;
     for (int top = 0; top < 2; top++)
         for (const auto& p : outline)

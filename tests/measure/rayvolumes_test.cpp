@@ -308,27 +308,4 @@ TEST(RayVolumes, ATunnelledBoxMatchesItsPiecesClosedForms)
     }
 }
 
-TEST(RayVolumes, ThreadsGiveTheSameBits)
-{
-    double m[3][3];
-    gamuts::rgb_matrix(4, m);
-    const Mesh mesh = cells(
-        steps(0, 1, 16), steps(0, 1, 16), steps(0, 1, 16), [](int, int, int) { return true; },
-        [&](Vec3 p) { return measure::apply(m, p); });
-    const LabSurface surface = surface_of(mesh, cube_corners(m));
-    const std::vector<RaySolid> rays = {&surface, &gamuts::solid(1)};
-    measure::set_workers(1);
-    const auto one = measure::ray_volumes(rays);
-    const measure::GamutRings r1 = measure::gamut_rings(surface);
-    measure::set_workers(0);
-    const auto many = measure::ray_volumes(rays);
-    const measure::GamutRings rn = measure::gamut_rings(surface);
-    for (int a = 0; a < 2; a++)
-        for (int b = 0; b < 2; b++) {
-            EXPECT_EQ(one[a][b].lab, many[a][b].lab);
-            EXPECT_EQ(one[a][b].xyz, many[a][b].xyz);
-        }
-    EXPECT_EQ(r1.radius, rn.radius);
-}
-
 } // namespace

@@ -6,18 +6,15 @@
 #include "app/menu.h"
 #include "app/setmatrix.h"
 #include "app/state.h"
-#include "color/extra/add_solids.h"
-#include "color/refwhite.h"
 #include "color/solids.h"
+#include "own_table.h"
 #include "reference.h"
 #include "render/zbuffer.h"
 #include "scene.h"
-#include "test_profiles.h"
 
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -32,25 +29,15 @@ public:
     void SetUp() override
     {
         scene::solid();
-        const std::string dir = std::string(GAMUT_TEST_BINARY_DIR) + "/";
-        testprofiles::save_file(testprofiles::matrix_v4_p3(), dir + "own_p3.icc");
-        testprofiles::save_file(
-            testprofiles::table_squared(testprofiles::table_matrix), dir + "own_squared.icc");
-        testprofiles::save_file(testprofiles::table_lab(), dir + "own_lab.icc");
-        const double white[3] = {xxn, 1, zzn};
+        const std::string dir = GAMUT_TEST_BINARY_DIR;
         using extra::ExtraOption;
-        const std::string error = extra::add_extra_solids(
-            {{ExtraOption::profile, dir + "own_p3.icc"},
+        using namespace testprofiles;
+        owntable::add_solids(
+            {{ExtraOption::profile, owntable::write_profile(dir, "own_p3.icc", matrix_v4_p3())},
                 {ExtraOption::primaries, "wide=0.7347,0.2653,0.1152,0.8264,0.1566,0.0177"},
-                {ExtraOption::profile, dir + "own_squared.icc"},
-                {ExtraOption::profile, dir + "own_lab.icc"}},
-            white);
-        // A failed assertion here would leave every test skipped, which ctest does not count as
-        // a failure: the process stops instead.
-        if (!error.empty()) {
-            std::fprintf(stderr, "the user's own solids for the tests: %s\n", error.c_str());
-            std::abort();
-        }
+                {ExtraOption::profile,
+                    owntable::write_profile(dir, "own_squared.icc", table_squared(table_matrix))},
+                {ExtraOption::profile, owntable::write_profile(dir, "own_lab.icc", table_lab())}});
     }
 };
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new OwnSolids);

@@ -4,7 +4,6 @@
 
 #include "color/colorsetup.h"
 #include "color/colorspace.h"
-#include "color/extra/add_solids.h"
 #include "color/extra/pcs_frame.h"
 #include "color/extra/sampled.h"
 #include "color/refwhite.h"
@@ -12,6 +11,7 @@
 #include "measure/gamutrings.h"
 #include "measure/labtable.h"
 #include "measure/measure.h"
+#include "own_table.h"
 #include "sliced_surface_shares.h"
 #include "test_profiles.h"
 
@@ -101,28 +101,20 @@ public:
             swapped[r][2] = p3m[r][2];
         }
         mirrored = add_flat("mirrored", swapped);
-        const std::string dir = std::string(GAMUT_TEST_BINARY_DIR) + "/";
-        testprofiles::save_file(
-            testprofiles::table_squared(testprofiles::table_matrix), dir + "own_squared.icc");
-        testprofiles::save_file(testprofiles::table_lab(), dir + "own_lab.icc");
-        testprofiles::save_file(
-            testprofiles::table_linear(testprofiles::table_matrix), dir + "own_linear.icc");
+        const std::string dir = GAMUT_TEST_BINARY_DIR;
         const double white[3] = {xxn, 1, zzn};
         const Matrix3 a = extra::pcs_to_frame({white[0], white[1], white[2]});
         for (int r = 0; r < 3; r++)
             for (int c = 0; c < 3; c++) to_frame[r][c] = a.m[r][c];
         using extra::ExtraOption;
-        const std::string error =
-            extra::add_extra_solids({{ExtraOption::profile, "sq=" + dir + "own_squared.icc"},
-                                        {ExtraOption::profile, "lab=" + dir + "own_lab.icc"},
-                                        {ExtraOption::profile, "lin=" + dir + "own_linear.icc"}},
-                white);
-        // A failed assertion here would leave every test skipped, which ctest does not count as
-        // a failure: the process stops instead.
-        if (!error.empty()) {
-            std::cerr << "the user's own solids for the tests: " << error << '\n';
-            std::abort();
-        }
+        using namespace testprofiles;
+        owntable::add_solids({{ExtraOption::profile,
+                             "sq=" +
+                                 owntable::write_profile(
+                                     dir, "own_squared.icc", table_squared(table_matrix))},
+            {ExtraOption::profile, "lab=" + owntable::write_profile(dir, "own_lab.icc", table_lab())},
+            {ExtraOption::profile,
+                "lin=" + owntable::write_profile(dir, "own_linear.icc", table_linear(table_matrix))}});
         squared = find_solid("sq");
         lab = find_solid("lab");
         linear = find_solid("lin");

@@ -8,11 +8,9 @@
 #include "xharness.h"
 
 #include "color/colorsetup.h"
-#include "color/extra/add_solids.h"
-#include "color/refwhite.h"
 #include "color/solids.h"
+#include "own_table.h"
 #include "scene.h"
-#include "test_profiles.h"
 
 #include <sys/wait.h>
 
@@ -28,12 +26,12 @@ using xh::Key;
 
 std::vector<std::string> arguments()
 {
-    const std::string dir = std::string(GAMUT_TEST_BINARY_DIR) + "/";
-    testprofiles::save_file(testprofiles::matrix_v2_srgb(), dir + "own window sRGB.icc");
-    testprofiles::save_file(testprofiles::table_lab(), dir + "own_window_lab.icc");
-    return {"--profile", dir + "own window sRGB.icc", "--primaries",
-        "wide=0.7347,0.2653,0.1152,0.8264,0.1566,0.0177", "--compare", "lab",
-        "--profile=lab=" + dir + "own_window_lab.icc"};
+    const std::string dir = GAMUT_TEST_BINARY_DIR;
+    return {"--profile",
+        owntable::write_profile(dir, "own window sRGB.icc", testprofiles::matrix_v2_srgb()),
+        "--primaries", "wide=0.7347,0.2653,0.1152,0.8264,0.1566,0.0177", "--compare", "lab",
+        "--profile=lab=" +
+            owntable::write_profile(dir, "own_window_lab.icc", testprofiles::table_lab())};
 }
 
 std::vector<Key> keys(const char* typed)
@@ -48,13 +46,9 @@ TEST(OwnWindow, TheUsersSolidsMatchTheMemoryCanvas)
     const std::vector<std::string> args = arguments();
     // The same solids in this process's table, from the same options.
     colorsetup();
-    const double white[3] = {xxn, 1, zzn};
     using extra::ExtraOption;
-    ASSERT_EQ(
-        extra::add_extra_solids({{ExtraOption::profile, args[1]}, {ExtraOption::primaries, args[3]},
-                                    {ExtraOption::profile, args[6].substr(10)}},
-            white),
-        "");
+    owntable::add_solids({{ExtraOption::profile, args[1]}, {ExtraOption::primaries, args[3]},
+        {ExtraOption::profile, args[6].substr(10)}});
     ASSERT_EQ(solid(8).key, "lab");
 
     auto v = shown::launch({}, args);
