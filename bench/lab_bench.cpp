@@ -10,7 +10,7 @@
 
 #include "gamuts.h"
 #include "measure/gamutrings.h"
-#include "measure/labsolid.h"
+#include "measure/lab/labsolid.h"
 
 int main(int argc, char** argv)
 {

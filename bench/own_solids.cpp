@@ -16,9 +16,9 @@ std::string table_profile(const std::string& dir)
 
 void add_own_solids(const std::string& dir)
 {
-    using extra::ExtraOption;
+    using own::OwnOption;
     owntable::add_solids(
-        {{ExtraOption::profile, matrix_profile(dir)}, {ExtraOption::profile, table_profile(dir)}});
+        {{OwnOption::profile, matrix_profile(dir)}, {OwnOption::profile, table_profile(dir)}});
 }
 
 } // namespace bench

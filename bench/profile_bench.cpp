@@ -2,7 +2,7 @@
 // measure: the colorant matrix, or a table's surface sampled 64 cells a side.
 // matrix_v2 / matrix_v4: sRGB and P3-D65 matrix profiles; table_linear: a 2-point XYZ table;
 // table_lab: a Lab table of 17^3 points, as printer profiles have.
-#include "color/extra/profile.h"
+#include "own/profile.h"
 #include "test_profiles.h"
 
 #include <benchmark/benchmark.h>
@@ -12,8 +12,8 @@ namespace {
 void read(benchmark::State& state, const testprofiles::Bytes& bytes)
 {
     for (auto _ : state) {
-        extra::Profile profile;
-        const std::string error = extra::read_profile(bytes.data(), bytes.size(), "bench", profile);
+        own::Profile profile;
+        const std::string error = own::read_profile(bytes.data(), bytes.size(), "bench", profile);
         if (!error.empty()) state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(profile);
     }

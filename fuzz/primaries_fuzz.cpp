@@ -1,14 +1,14 @@
 // Any text as the argument of --primaries, and of --profile: a line naming the argument, or a
 // space whose matrix takes the RGB white to D65 at Y = 1.
-#include "color/extra/primaries.h"
-#include "color/extra/solid_key.h"
+#include "own/primaries.h"
+#include "own/solid_key.h"
 #include "color/solids.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
-using namespace extra;
+using namespace own;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,12 +1,12 @@
 // Any bytes as an ICC profile: read through Little-CMS, and what comes back holds together.
-#include "color/extra/pcs_frame.h"
-#include "color/extra/profile.h"
+#include "own/pcs_frame.h"
+#include "own/profile.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
-using namespace extra;
+using namespace own;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -18,7 +18,7 @@ shift 4
 case $kind in
 address)
     option=GAMUT_SANITIZE
-    targets=(unit_tests measure_tests info_tests extra_tests own_view_tests own_measure_tests
+    targets=(unit_tests measure_tests info_tests own_tests own_view_tests own_measure_tests
         window_tests own_window_tests gamut-info write_profiles)
     report='ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: (Address|Undefined|Leak)'
     export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1

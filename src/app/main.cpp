@@ -30,7 +30,7 @@ int main(int argc, char** argv)
         std::fputs(viewer_usage, stdout);
         return 0;
     }
-    // The extra solids are carried onto the viewer's white.
+    // The own solids are carried onto the viewer's white.
     colorsetup();
     if (!load_options(options, error)) {
         std::fprintf(stderr, "gamut-viewer: %s\n", error.c_str());

@@ -1,6 +1,6 @@
 #include "app/options.h"
 
-#include "color/extra/add_solids.h"
+#include "own/add_solids.h"
 #include "color/refwhite.h"
 #include "color/solids.h"
 
@@ -43,7 +43,7 @@ int glut_option_values(std::string_view word)
 
 bool take_options(int& argc, char** argv, Options& o, std::string& error)
 {
-    error = extra::take_extra_options(argc, argv, o.extras);
+    error = own::take_own_options(argc, argv, o.own_solids);
     if (!error.empty()) return false;
     int kept = 1;
     for (int i = 1; i < argc; i++) {
@@ -83,14 +83,14 @@ bool take_options(int& argc, char** argv, Options& o, std::string& error)
 
 bool load_options(Options& o, std::string& error)
 {
-    if (o.extras.size() > most_extra_solids) {
-        error = "at most " + std::to_string(most_extra_solids) +
+    if (o.own_solids.size() > most_own_solids) {
+        error = "at most " + std::to_string(most_own_solids) +
             " extra solids (keys 6 to 9) with --profile and --primaries; got " +
-            std::to_string(o.extras.size());
+            std::to_string(o.own_solids.size());
         return false;
     }
     const double white[3] = {xxn, 1, zzn};
-    error = extra::add_extra_solids(o.extras, white);
+    error = own::add_solids(o.own_solids, white);
     if (!error.empty()) return false;
     if (!o.compare_given) return true;
     o.compare = find_solid(o.compare_key);

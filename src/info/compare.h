@@ -3,7 +3,7 @@
 // XYZ volumes and in xy and u'v' chromaticity areas; and the three ways it is printed.
 
 #include "info/cli.h"
-#include "measure/labsolid.h"
+#include "measure/lab/labsolid.h"
 
 #include <array>
 #include <string>

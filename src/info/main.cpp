@@ -1,7 +1,7 @@
 // gamut-info: the numbers and meshes of the viewer's solids, without a display.
 
 #include "color/colorsetup.h"
-#include "color/extra/add_solids.h"
+#include "own/add_solids.h"
 #include "color/refwhite.h"
 #include "color/solids.h"
 #include "info/atomic_file.h"
@@ -93,15 +93,15 @@ int run_mesh(const info::Arguments& a)
 
 // The user's own solids, appended to the table before anything reads it. A bad one is bad input:
 // its one line.
-bool add_extra_solids(int& argc, char** argv)
+bool add_own_solids(int& argc, char** argv)
 {
-    std::vector<extra::ExtraOption> extras;
-    std::string error = extra::take_extra_options(argc, argv, extras);
-    if (error.empty() && !extras.empty()) {
+    std::vector<own::OwnOption> own_solids;
+    std::string error = own::take_own_options(argc, argv, own_solids);
+    if (error.empty() && !own_solids.empty()) {
         // Profiles are carried onto the viewer's white.
         colorsetup();
         const double white[3] = {xxn, 1, zzn};
-        error = extra::add_extra_solids(extras, white);
+        error = own::add_solids(own_solids, white);
     }
     if (error.empty()) return true;
     std::fprintf(stderr, "gamut-info: %s\n", error.c_str());
@@ -148,7 +148,7 @@ int run_rings(const info::Arguments& a)
 
 int main(int argc, char** argv)
 {
-    if (!add_extra_solids(argc, argv)) return 2;
+    if (!add_own_solids(argc, argv)) return 2;
     info::Arguments a;
     std::string error;
     if (!info::parse_arguments(argc, argv, a, error)) return bad_input(error);

@@ -8,7 +8,7 @@
 #include "measure/chromaticity.h"
 #include "measure/labtable.h"
 #include "measure/overloaded.h"
-#include "measure/slices.h"
+#include "measure/sections/slices.h"
 
 namespace measure {
 

@@ -10,7 +10,7 @@
 #include "color/matrix3.h"
 #include "color/sampled_surface.h"
 #include "measure/measure.h"
-#include "measure/surfaces.h"
+#include "measure/sections/surfaces.h"
 
 namespace measure::detail {
 

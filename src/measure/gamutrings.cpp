@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "measure/labsection.h"
-#include "measure/lightness.h"
-#include "measure/parallel.h"
+#include "measure/lab/labsection.h"
+#include "measure/lab/lightness.h"
+#include "measure/geometry/parallel.h"
 
 namespace measure {
 

@@ -35,8 +35,8 @@
 #include <array>
 #include <vector>
 
-#include "measure/labsolid.h"
-#include "measure/labsurface.h"
+#include "measure/lab/labsolid.h"
+#include "measure/lab/labsurface.h"
 
 namespace measure {
 

@@ -7,9 +7,9 @@
 
 #include "color/sampled_surface.h"
 #include "measure/gamutrings.h"
-#include "measure/labsolid.h"
-#include "measure/labsurface.h"
-#include "measure/rayvolumes.h"
+#include "measure/lab/labsolid.h"
+#include "measure/lab/labsurface.h"
+#include "measure/lab/rayvolumes.h"
 
 namespace measure {
 

@@ -1,4 +1,4 @@
-#include "measure/slices.h"
+#include "measure/sections/slices.h"
 
 namespace measure {
 

@@ -1,7 +1,7 @@
 #include "render/samplecells.h"
 
 #include "render/project.h"
-#include "render/samplecells_simd.h"
+#include "render/simd/samplecells_simd.h"
 #include "render/zbuffer.h"
 
 #include <cstdlib>

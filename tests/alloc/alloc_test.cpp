@@ -227,10 +227,10 @@ TEST(Frames, NoFrameOfTheUsersOwnSolidsAllocates)
     // The viewer's state after start-up and its first frame, also when this test runs alone.
     scene::solid();
     const std::string dir = GAMUT_TEST_BINARY_DIR;
-    using extra::ExtraOption;
-    owntable::add_solids({{ExtraOption::profile,
+    using own::OwnOption;
+    owntable::add_solids({{OwnOption::profile,
                          owntable::write_profile(dir, "alloc_p3.icc", testprofiles::matrix_v4_p3())},
-        {ExtraOption::profile,
+        {OwnOption::profile,
             owntable::write_profile(dir, "alloc_lab.icc", testprofiles::table_lab())}});
     const int matrix = solid_count() - 1, table = solid_count();
     ASSERT_EQ(solid(table).kind, SolidKind::sampled);

@@ -138,7 +138,7 @@ TEST(Startup, CompareOptionOpensTheWindowAsUsual)
 
 // The user's own solids come after the built-in ones: in the key help, in both solid menus, and
 // as keys that --compare takes, whichever comes first on the command line.
-TEST(Startup, ExtraSolidsJoinTheKeyHelpAndTheMenus)
+TEST(Startup, OwnSolidsJoinTheKeyHelpAndTheMenus)
 {
     std::string dir = ::testing::TempDir();
     const std::string profile = dir + "startup Display.icc";

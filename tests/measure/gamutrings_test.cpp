@@ -10,7 +10,7 @@
 #include "color/lab.h"
 #include "gamuts.h"
 #include "measure/gamutrings.h"
-#include "measure/parallel.h"
+#include "measure/geometry/parallel.h"
 #include "slicing.h"
 
 namespace {

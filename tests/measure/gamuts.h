@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "measure/labsolid.h"
+#include "measure/lab/labsolid.h"
 
 namespace gamuts {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "measure/form.h"
-#include "measure/slices.h"
+#include "measure/sections/slices.h"
 #include "sliced_shares.h"
 
 namespace sliced {

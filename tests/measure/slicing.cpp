@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "color/lab.h"
-#include "measure/polygon.h"
+#include "measure/geometry/polygon.h"
 
 namespace slicing {
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "measure/labsolid.h"
+#include "measure/lab/labsolid.h"
 
 namespace slicing {
 

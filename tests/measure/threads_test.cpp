@@ -10,11 +10,11 @@
 
 #include "gamuts.h"
 #include "measure/gamutrings.h"
-#include "measure/labsolid.h"
-#include "measure/labsurface.h"
+#include "measure/lab/labsolid.h"
+#include "measure/lab/labsurface.h"
 #include "measure/measure.h"
-#include "measure/parallel.h"
-#include "measure/rayvolumes.h"
+#include "measure/geometry/parallel.h"
+#include "measure/lab/rayvolumes.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "app/state.h"
 #include "color/colorspace.h"
-#include "color/extra/pcs_frame.h"
-#include "color/extra/profile.h"
-#include "color/extra/sampled.h"
+#include "own/pcs_frame.h"
+#include "own/profile.h"
+#include "own/sampled.h"
 #include "color/refwhite.h"
 #include "color/solids.h"
 #include "reference.h"
@@ -48,18 +48,18 @@ template <class Draw> void draw(Draw d, Picture& p)
 // A table's surface, read as the viewer reads it and carried into its frame.
 SampledSurface from_profile(const testprofiles::Bytes& bytes)
 {
-    extra::Profile profile;
-    EXPECT_EQ(extra::read_profile(bytes.data(), bytes.size(), "t.icc", profile), "");
-    extra::carry(extra::pcs_to_frame({xxn, 1, zzn}), profile.surface);
-    return extra::sampled_surface(profile.surface, extra::surface_cells);
+    own::Profile profile;
+    EXPECT_EQ(own::read_profile(bytes.data(), bytes.size(), "t.icc", profile), "");
+    own::carry(own::pcs_to_frame({xxn, 1, zzn}), profile.surface);
+    return own::sampled_surface(profile.surface, own::surface_cells);
 }
 
 // The cube under m sampled exactly: every vertex m times its RGB point.
 SampledSurface from_matrix(const Matrices& m, int cells)
 {
-    extra::Surface s = extra::cube_surface(cells);
+    own::Surface s = own::cube_surface(cells);
     for (Xyz& p : s.vertex) p = apply(m.to_xyz(), p);
-    return extra::sampled_surface(s, cells);
+    return own::sampled_surface(s, cells);
 }
 
 struct SurfSolid : ::testing::Test {

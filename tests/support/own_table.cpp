@@ -1,6 +1,6 @@
 #include "own_table.h"
 
-#include "color/extra/add_solids.h"
+#include "own/add_solids.h"
 #include "color/refwhite.h"
 
 #include <cstdio>
@@ -16,10 +16,10 @@ std::string write_profile(
     return path;
 }
 
-void add_solids(const std::vector<extra::ExtraOption>& options)
+void add_solids(const std::vector<own::OwnOption>& options)
 {
     const double white[3] = {xxn, 1, zzn};
-    const std::string error = extra::add_extra_solids(options, white);
+    const std::string error = own::add_solids(options, white);
     if (!error.empty()) {
         std::fprintf(stderr, "the user's own solids: %s\n", error.c_str());
         std::abort();

@@ -3,7 +3,7 @@
 // directory of the build, then appended to the table of solids as the viewer's options append
 // them.
 
-#include "color/extra/extra_options.h"
+#include "own/options.h"
 #include "test_profiles.h"
 
 #include <string>
@@ -19,6 +19,6 @@ std::string write_profile(
 // Appends the solids of options after those in the table, with the viewer's white (refwhite()
 // must have run). A solid refused stops the process with the reason: a failed set-up would
 // otherwise leave the tests after it skipped, which ctest does not count as a failure.
-void add_solids(const std::vector<extra::ExtraOption>& options);
+void add_solids(const std::vector<own::OwnOption>& options);
 
 } // namespace owntable

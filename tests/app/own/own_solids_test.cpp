@@ -30,14 +30,14 @@ public:
     {
         scene::solid();
         const std::string dir = GAMUT_TEST_BINARY_DIR;
-        using extra::ExtraOption;
+        using own::OwnOption;
         using namespace testprofiles;
         owntable::add_solids(
-            {{ExtraOption::profile, owntable::write_profile(dir, "own_p3.icc", matrix_v4_p3())},
-                {ExtraOption::primaries, "wide=0.7347,0.2653,0.1152,0.8264,0.1566,0.0177"},
-                {ExtraOption::profile,
+            {{OwnOption::profile, owntable::write_profile(dir, "own_p3.icc", matrix_v4_p3())},
+                {OwnOption::primaries, "wide=0.7347,0.2653,0.1152,0.8264,0.1566,0.0177"},
+                {OwnOption::profile,
                     owntable::write_profile(dir, "own_squared.icc", table_squared(table_matrix))},
-                {ExtraOption::profile, owntable::write_profile(dir, "own_lab.icc", table_lab())}});
+                {OwnOption::profile, owntable::write_profile(dir, "own_lab.icc", table_lab())}});
     }
 };
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new OwnSolids);

@@ -4,8 +4,8 @@
 
 #include "color/colorsetup.h"
 #include "color/colorspace.h"
-#include "color/extra/pcs_frame.h"
-#include "color/extra/sampled.h"
+#include "own/pcs_frame.h"
+#include "own/sampled.h"
 #include "color/refwhite.h"
 #include "color/solids.h"
 #include "measure/gamutrings.h"
@@ -43,19 +43,19 @@ void rows(const Matrices& m, double out[3][3])
 // The cube under m sampled exactly on a grid of 64, turned outward.
 int add_flat(const char* key, const double m[3][3])
 {
-    extra::Surface s = extra::cube_surface(64);
+    own::Surface s = own::cube_surface(64);
     for (Xyz& p : s.vertex)
         p = {(m[0][0] * p.x + m[0][1] * p.y) + m[0][2] * p.z,
             (m[1][0] * p.x + m[1][1] * p.y) + m[1][2] * p.z,
             (m[2][0] * p.x + m[2][1] * p.y) + m[2][2] * p.z};
-    if (extra::signed_volume(s) < 0) extra::flip(s);
+    if (own::signed_volume(s) < 0) own::flip(s);
     Solid solid;
     solid.key = key;
     solid.name = solid.legend = key;
     solid.kind = SolidKind::sampled;
     solid.matrices = ::solid(first_of_kind(SolidKind::optimal)).matrices;
     solid.origin = SolidOrigin::profile;
-    solid.surface = std::make_shared<const SampledSurface>(extra::sampled_surface(s, 64));
+    solid.surface = std::make_shared<const SampledSurface>(own::sampled_surface(s, 64));
     return add_solid(solid);
 }
 
@@ -103,17 +103,17 @@ public:
         mirrored = add_flat("mirrored", swapped);
         const std::string dir = GAMUT_TEST_BINARY_DIR;
         const double white[3] = {xxn, 1, zzn};
-        const Matrix3 a = extra::pcs_to_frame({white[0], white[1], white[2]});
+        const Matrix3 a = own::pcs_to_frame({white[0], white[1], white[2]});
         for (int r = 0; r < 3; r++)
             for (int c = 0; c < 3; c++) to_frame[r][c] = a.m[r][c];
-        using extra::ExtraOption;
+        using own::OwnOption;
         using namespace testprofiles;
-        owntable::add_solids({{ExtraOption::profile,
+        owntable::add_solids({{OwnOption::profile,
                              "sq=" +
                                  owntable::write_profile(
                                      dir, "own_squared.icc", table_squared(table_matrix))},
-            {ExtraOption::profile, "lab=" + owntable::write_profile(dir, "own_lab.icc", table_lab())},
-            {ExtraOption::profile,
+            {OwnOption::profile, "lab=" + owntable::write_profile(dir, "own_lab.icc", table_lab())},
+            {OwnOption::profile,
                 "lin=" + owntable::write_profile(dir, "own_linear.icc", table_linear(table_matrix))}});
         squared = find_solid("sq");
         lab = find_solid("lab");

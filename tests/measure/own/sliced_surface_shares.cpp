@@ -2,7 +2,7 @@
 #include <cmath>
 #include <vector>
 
-#include "measure/slices.h"
+#include "measure/sections/slices.h"
 #include "sliced_surface_shares.h"
 
 namespace sliced {

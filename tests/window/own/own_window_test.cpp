@@ -46,9 +46,9 @@ TEST(OwnWindow, TheUsersSolidsMatchTheMemoryCanvas)
     const std::vector<std::string> args = arguments();
     // The same solids in this process's table, from the same options.
     colorsetup();
-    using extra::ExtraOption;
-    owntable::add_solids({{ExtraOption::profile, args[1]}, {ExtraOption::primaries, args[3]},
-        {ExtraOption::profile, args[6].substr(10)}});
+    using own::OwnOption;
+    owntable::add_solids({{OwnOption::profile, args[1]}, {OwnOption::primaries, args[3]},
+        {OwnOption::profile, args[6].substr(10)}});
     ASSERT_EQ(solid(8).key, "lab");
 
     auto v = shown::launch({}, args);
