@@ -40,11 +40,7 @@ esac
 
 if [ "$step" = build ]; then
     start=$SECONDS
-    # -O1 with line tables only: the sanitizers' reports name every line, and the build takes less
-    # than half the time of -O2 with full debug information.
-    cmake -S "$src" -B "$dir" -G Ninja -D$option=ON -DGAMUT_TESTS=ON -DGAMUT_BENCH=OFF \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
-        "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" >/dev/null
+    cmake -S "$src" -B "$dir" -G Ninja -D$option=ON -DGAMUT_TESTS=ON -DGAMUT_BENCH=OFF >/dev/null
     cmake --build "$dir" --target "${targets[@]}"
     # The processor's time beside the clock's: the machine may be busy with other work.
     echo "$kind sanitizer build: $((SECONDS - start)) s; processor time (user, system), its own then its children's:"
