@@ -49,11 +49,6 @@ const T& kept(std::vector<std::unique_ptr<T>>& made, int model, Make make)
 
 std::vector<std::unique_ptr<LabSolid>> exact_made;
 
-std::vector<Vec3> xyz_vertices(const SampledSurface& s)
-{
-    return s.vertex;
-}
-
 } // namespace
 
 const LabSolid& detail::lab_box(int model, const double (&m)[3][3])
@@ -76,15 +71,15 @@ const LabSurface& detail::lab_surface(int model, const SampledSurface& s)
             for (int u : {0, s.cells})
                 for (int v : {0, s.cells}) {
                     const Xyz& p = s.at(face, u, v);
-                    corners.push_back({p.x, p.y, p.z});
+                    corners.push_back(p);
                 }
-        return LabSurface(xyz_vertices(s), s.triangle, corners, frame());
+        return LabSurface(s.vertex, s.triangle, corners, frame());
     });
 }
 
 LabVolume detail::lab_surface_volume(const SampledSurface& s)
 {
-    return surface_volume(xyz_vertices(s), s.triangle, frame());
+    return surface_volume(s.vertex, s.triangle, frame());
 }
 
 std::vector<std::vector<PairFigures>> compare_solids(const std::vector<int>& models)
