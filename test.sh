@@ -11,8 +11,9 @@ cmake --build build
 echo "build: $SECONDS s; processor time (user, system), its own then its children's:"
 times
 cd build
-# The sanitizer and fuzzer builds run first, each alone; then every test, the sanitized binaries
-# and the fuzzers among them, two at a time.
-ctest --output-on-failure --no-tests=error -j2 "$@"
+# Every test two at a time, the builds of the fuzzers (clang, a build directory of its own) and of
+# the sanitized copies first among them; the longer sanitized runs (label long) are left to
+# ctest -L long, which the continuous integration runs after this.
+ctest --output-on-failure --no-tests=error -j2 -LE long "$@"
 echo "build and tests: $SECONDS s; processor time (user, system), its own then its children's:"
 times

@@ -1,18 +1,26 @@
-# The sanitizer and fuzzer builds: compile and link options for every target.
+# The sanitizers' compile and link options: the libraries' copies for the sanitized tests
+# (sanitize), and the fuzzer build (GAMUT_FUZZ, every target).
 
-if(GAMUT_SANITIZE)
-  # Every report ends the process: no recovery, so that no report can pass unnoticed.
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
-endif()
-if(GAMUT_TSAN)
-  # The frame's second thread: every race it could have with the first is a report.
-  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=thread)
-endif()
+# Compiles TARGET under SANITIZER (address: AddressSanitizer with UndefinedBehaviorSanitizer;
+# thread: ThreadSanitizer), and links whatever uses it with the sanitizer's runtime. Every report
+# ends the process: no recovery, so that no report can pass unnoticed. At -O1 with line tables
+# only, which compiles in less than half the time of -O2 with full debug information and still
+# names the file and line of every frame of a report.
+function(sanitize target sanitizer)
+  if(sanitizer STREQUAL address)
+    set(flags -fsanitize=address,undefined -fno-sanitize-recover=all)
+  elseif(sanitizer STREQUAL thread)
+    set(flags -fsanitize=thread)
+  else()
+    message(FATAL_ERROR "no sanitizer ${sanitizer}")
+  endif()
+  target_compile_options(${target} PRIVATE ${flags} -fno-omit-frame-pointer -O1 -g1)
+  target_link_options(${target} INTERFACE ${flags})
+endfunction()
+
 if(GAMUT_FUZZ)
-  # Coverage for the fuzzer in every library it drives, and the same reports as the sanitizer
-  # build, each ending the run.
+  # Coverage for the fuzzer in every library it drives, and the same reports as the sanitized
+  # tests, each ending the run.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
     -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

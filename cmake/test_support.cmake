@@ -8,8 +8,12 @@ endif()
 # Preloaded into the viewer: counts its glFlush calls into a file.
 add_library(framecount SHARED ${PROJECT_SOURCE_DIR}/tests/window/framecount.c)
 target_link_libraries(framecount PRIVATE ${CMAKE_DL_LIBS})
-if(GAMUT_SANITIZE)
-  target_compile_definitions(framecount PRIVATE FRAMECOUNT_KEEP_LIBRARIES)
+if(GAMUT_TESTS)
+  # The same for the viewer under AddressSanitizer, whose leak check runs after the libraries'
+  # own teardown at exit.
+  add_library(framecount_keep SHARED ${PROJECT_SOURCE_DIR}/tests/window/framecount.c)
+  target_link_libraries(framecount_keep PRIVATE ${CMAKE_DL_LIBS})
+  target_compile_definitions(framecount_keep PRIVATE FRAMECOUNT_KEEP_LIBRARIES)
 endif()
 
 # ICC profiles made with Little-CMS, each with what its solid is known to be: for the tests, and
@@ -47,10 +51,21 @@ if(GAMUT_TESTS OR GAMUT_BENCH)
   if(GTest_FOUND)
     add_library(xharness STATIC ${PROJECT_SOURCE_DIR}/tests/window/xharness.cpp)
     target_include_directories(xharness PUBLIC ${PROJECT_SOURCE_DIR}/tests/window
-      ${PROJECT_SOURCE_DIR}/tests/gldouble)
+      ${PROJECT_SOURCE_DIR}/tests/gldouble ${PROJECT_SOURCE_DIR}/tests/support)
     target_link_libraries(xharness PUBLIC GTest::gtest X11::X11 X11::Xtst)
-    target_compile_definitions(xharness PUBLIC VIEWER_PATH="$<TARGET_FILE:gamut-viewer>"
-      FRAMECOUNT_LIB="$<TARGET_FILE:framecount>")
+    # The viewer and the counter that go with each build of the harness's test program: the
+    # sanitized copies of the window tests start the sanitized viewer (tests/CMakeLists.txt).
+    set(viewer $<TARGET_FILE:gamut-viewer>)
+    set(count $<TARGET_FILE:framecount>)
+    if(GAMUT_TESTS)
+      target_compile_definitions(xharness PRIVATE
+        VIEWER_PATH_ASAN="$<TARGET_FILE:gamut-viewer_asan>" VIEWER_PATH_TSAN="$<TARGET_FILE:gamut-viewer_tsan>"
+        FRAMECOUNT_LIB_ASAN="$<TARGET_FILE:framecount_keep>" FRAMECOUNT_LIB_TSAN="${count}")
+    else()
+      target_compile_definitions(xharness PRIVATE VIEWER_PATH_ASAN="${viewer}"
+        VIEWER_PATH_TSAN="${viewer}" FRAMECOUNT_LIB_ASAN="${count}" FRAMECOUNT_LIB_TSAN="${count}")
+    endif()
+    target_compile_definitions(xharness PUBLIC VIEWER_PATH="${viewer}" FRAMECOUNT_LIB="${count}")
     add_dependencies(xharness gamut-viewer framecount)
   endif()
 endif()

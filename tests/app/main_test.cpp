@@ -1,4 +1,5 @@
 // Runs the real entry point linked against the recording double and checks its start-up sequence.
+#include "linked_sanitizer.h"
 #include "scene.h"
 #include "test_profiles.h"
 
@@ -10,9 +11,20 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
+
+// The entry point linked against the double, built as this test program is.
+std::string probe() { return same_build(STARTUP_PROBE, STARTUP_PROBE_ASAN, STARTUP_PROBE_TSAN); }
+
+// The start of this process's file names: the plain and the sanitized copies of these tests may
+// run at once.
+std::string temp_dir()
+{
+    return ::testing::TempDir() + "startup_" + std::to_string(getpid()) + "_";
+}
 
 std::string slurp(const std::string& path)
 {
@@ -33,9 +45,9 @@ std::vector<std::string> call_names(const std::string& trace)
 
 TEST(Startup, HelpOnceThenWindowThenCallbacksThenLoop)
 {
-    std::string dir = ::testing::TempDir();
+    const std::string dir = temp_dir();
     std::string trace = dir + "startup_trace.txt", err = dir + "startup_stderr.txt";
-    std::string cmd = "GLD_TRACE=" + trace + " " STARTUP_PROBE " 2>" + err;
+    std::string cmd = "GLD_TRACE=" + trace + " " + probe() + " 2>" + err;
     int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0); // the loop returned: exit(0)
@@ -109,12 +121,12 @@ TEST(Startup, BadOptionsEndBeforeAnythingIsShown)
             "optimal, "
             "b)\n"},
     };
-    std::string dir = ::testing::TempDir();
+    const std::string dir = temp_dir();
     std::string trace = dir + "startup_bad_trace.txt", err = dir + "startup_bad_stderr.txt";
     for (const Case& c : cases) {
         std::remove(trace.c_str());
         std::string cmd =
-            "GLD_TRACE=" + trace + " " STARTUP_PROBE " " + c.args + " 2>" + err + " >/dev/null";
+            "GLD_TRACE=" + trace + " " + probe() + " " + c.args + " 2>" + err + " >/dev/null";
         int status = std::system(cmd.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << c.args;
         EXPECT_EQ(WEXITSTATUS(status), 2) << c.args;
@@ -126,9 +138,9 @@ TEST(Startup, BadOptionsEndBeforeAnythingIsShown)
 // A good --compare is taken out of the arguments; freeglut's own options reach glutInit.
 TEST(Startup, CompareOptionOpensTheWindowAsUsual)
 {
-    std::string dir = ::testing::TempDir();
+    const std::string dir = temp_dir();
     std::string trace = dir + "startup_cmp_trace.txt", err = dir + "startup_cmp_stderr.txt";
-    std::string cmd = "GLD_TRACE=" + trace + " " STARTUP_PROBE " --compare optimal 2>" + err;
+    std::string cmd = "GLD_TRACE=" + trace + " " + probe() + " --compare optimal 2>" + err;
     int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -140,11 +152,11 @@ TEST(Startup, CompareOptionOpensTheWindowAsUsual)
 // as keys that --compare takes, whichever comes first on the command line.
 TEST(Startup, OwnSolidsJoinTheKeyHelpAndTheMenus)
 {
-    std::string dir = ::testing::TempDir();
+    const std::string dir = temp_dir();
     const std::string profile = dir + "startup Display.icc";
     testprofiles::save_file(testprofiles::matrix_v4_p3(), profile);
     std::string trace = dir + "startup_extra_trace.txt", err = dir + "startup_extra_stderr.txt";
-    std::string cmd = "GLD_TRACE=" + trace + " " STARTUP_PROBE " --compare wide --profile '" +
+    std::string cmd = "GLD_TRACE=" + trace + " " + probe() + " --compare wide --profile '" +
         profile + "' --primaries=wide=0.708,0.292,0.170,0.797,0.131,0.046 2>" + err;
     int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));

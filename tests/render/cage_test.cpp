@@ -3,6 +3,7 @@
 #include "app/setmatrix.h"
 #include "app/state.h"
 #include "color/solids.h"
+#include "linked_sanitizer.h"
 #include "reference.h"
 #include "render/optsolid.h"
 #include "render/rgbsolid.h"
@@ -50,11 +51,13 @@ TEST(Cage, SameDepthsAndPixelsAsThePlainRenderersForEveryPairModeAndView)
     auto expected = std::make_unique<Canvas>();
     auto expected_z = std::make_unique<double[]>(canvas_w * canvas_h);
     const int views[][2] = {{55, 45}, {34, 221}, {90, 359}, {0, 0}};
+    CaseSample cases(13);
     for (int shown = 1; shown <= builtin_solids; shown++)
         for (int compared = 1; compared <= builtin_solids; compared++) {
             if (compared == shown) continue;
             for (int dense : {0, 1})
                 for (const auto& view : views) {
+                    if (!cases.take()) continue;
                     model = shown;
                     surface = dense;
                     scene::view(view[0], view[1]);

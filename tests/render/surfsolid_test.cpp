@@ -4,11 +4,12 @@
 
 #include "app/state.h"
 #include "color/colorspace.h"
+#include "color/refwhite.h"
+#include "color/solids.h"
+#include "linked_sanitizer.h"
 #include "own/pcs_frame.h"
 #include "own/profile.h"
 #include "own/sampled.h"
-#include "color/refwhite.h"
-#include "color/solids.h"
 #include "reference.h"
 #include "render/rgbsolid.h"
 #include "render/winners.h"
@@ -86,9 +87,11 @@ TEST_F(SurfSolid, SameDepthsPixelsAndColoursAsThePlainCodeOneColouredPointPerPix
         from_profile(testprofiles::table_squared(testprofiles::table_matrix)),
         from_profile(testprofiles::table_linear(mirrored)),
         from_profile(testprofiles::table_lab())};
+    CaseSample cases(5);
     for (const SampledSurface& s : surfaces)
         for (int dense : {0, 1})
             for (const auto& v : views) {
+                if (!cases.take()) continue;
                 const std::string where = std::string(dense ? "surface " : "wireframe ") +
                     std::to_string(v[0]) + "/" + std::to_string(v[1]);
                 scene::view(v[0], v[1]);
@@ -116,6 +119,7 @@ TEST_F(SurfSolid, SameDepthsPixelsAndColoursAsThePlainCodeOneColouredPointPerPix
 // depth meet at an edge of the cube and the last bits of their depths settle which one wins.
 TEST_F(SurfSolid, ASurfaceSamplingAMatrixDrawsItsCube)
 {
+    CaseSample cases(11);
     for (int model = 1; model <= builtin_solids; model++) {
         if (solid(model).kind != SolidKind::rgb) continue;
         const Matrices& m = solid(model).matrices;
@@ -125,6 +129,7 @@ TEST_F(SurfSolid, ASurfaceSamplingAMatrixDrawsItsCube)
             const SampledSurface s = from_matrix(m, cells);
             for (int dense : {0, 1})
                 for (const auto& v : views) {
+                    if (!cases.take()) continue;
                     scene::view(v[0], v[1]);
                     const int n = dense ? 200 : 10;
                     const double step = dense ? 0.005 : 0.1;
@@ -153,8 +158,10 @@ TEST_F(SurfSolid, CagesOverAndOfASurfaceAsThePlainCodeDrawsThem)
 {
     const SampledSurface s = from_profile(testprofiles::table_squared(testprofiles::table_matrix));
     const Matrices& p3 = solid(2).matrices;
+    CaseSample cases(5);
     for (const auto& v : views)
         for (int dense : {0, 1}) {
+            if (!cases.take()) continue;
             scene::view(v[0], v[1]);
             const int n = dense ? 200 : 10;
             const double step = dense ? 0.005 : 0.1;

@@ -7,6 +7,7 @@
 #include "app/state.h"
 #include "color/colorspace.h"
 #include "color/solids.h"
+#include "linked_sanitizer.h"
 #include "reference.h"
 #include "render/optsolid.h"
 #include "render/rgbsolid.h"
@@ -134,10 +135,12 @@ const int views[][2] = {{55, 45}, {0, 0}, {90, 0}, {90, 135}, {55, 136}, {0, 315
 
 TEST_F(Winners, SameDepthsPixelsAndColoursAsPlainCodeForEverySolidModeViewAndParts)
 {
+    CaseSample cases(13);
     for (int parts : {1, 2})
         for (int m = 1; m <= 5; m++)
             for (int dense : {0, 1})
                 for (const auto& v : views) {
+                    if (!cases.take()) continue;
                     ASSERT_EQ(compare(m, dense, v[0], v[1], parts), "");
                     ASSERT_GT(covered, 1000);
                 }
@@ -147,9 +150,11 @@ TEST_F(Winners, SameDepthsPixelsAndColoursAsPlainCodeForEverySolidModeViewAndPar
 // frame is the same.
 TEST_F(Winners, SameFrameWhereverTheBatchSplits)
 {
+    CaseSample cases(5);
     for (double share : {0.0, 0.13, 0.5, 0.87, 1.0})
         for (int m : {1, 5})
             for (const auto& v : {views[0], views[8]}) {
+                if (!cases.take()) continue;
                 hold_share(share);
                 ASSERT_EQ(compare(m, 1, v[0], v[1], 2), "") << "the first part's share " << share;
             }

@@ -4,6 +4,7 @@
 // gtest before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
+#include "linked_sanitizer.h"
 #include "shown.h"
 #include "xharness.h"
 
@@ -203,11 +204,7 @@ class NoDisplay : public ::testing::TestWithParam<std::string> { };
 
 // ThreadSanitizer's checks of every memory access take the colorimetry before the help past a
 // second on their own.
-#if defined(__SANITIZE_THREAD__)
-constexpr int quick_exit_ms = 5000;
-#else
-constexpr int quick_exit_ms = 1000;
-#endif
+const int quick_exit_ms = linked_sanitizer() == Sanitizer::thread ? 5000 : 1000;
 
 // Without a display the help is written, then freeglut's own error, and the program ends.
 TEST_P(NoDisplay, WritesTheHelpThenFreeglutsErrorAndExitsNonZeroWithinASecond)
@@ -340,22 +337,22 @@ TEST(Window, KeyStormLeavesTheViewerAliveWithoutGrowthShowingTheFinalState)
     // Not under AddressSanitizer or ThreadSanitizer, which hold freed blocks back and map shadow
     // memory as the heap is touched: the resident size says nothing about the program there.
     Look last = twice;
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    // On a machine busy with other work the viewer can fall further behind the keys in one storm
-    // than in the one before, and Xlib's queue and the rasteriser's bins grow once more; a leak
-    // grows with every storm. So a growth past the peak is measured again over a third storm.
-    long growth = after - peak;
-    if (growth > 1024) {
-        const long again = v->rss_kb("VmHWM:");
-        blow();
-        expect_shows(*v, thrice, 60000);
-        last = thrice;
-        const long third = v->rss_kb();
-        std::printf("a third storm: peak %ld kB before it, %ld kB after\n", again, third);
-        growth = std::min(growth, third - again);
+    if (linked_sanitizer() == Sanitizer::none) {
+        // On a machine busy with other work the viewer can fall further behind the keys in one storm
+        // than in the one before, and Xlib's queue and the rasteriser's bins grow once more; a leak
+        // grows with every storm. So a growth past the peak is measured again over a third storm.
+        long growth = after - peak;
+        if (growth > 1024) {
+            const long again = v->rss_kb("VmHWM:");
+            blow();
+            expect_shows(*v, thrice, 60000);
+            last = thrice;
+            const long third = v->rss_kb();
+            std::printf("a third storm: peak %ld kB before it, %ld kB after\n", again, third);
+            growth = std::min(growth, third - again);
+        }
+        EXPECT_LE(growth, 1024) << "resident memory grew beyond its peak of " << peak << " kB";
     }
-    EXPECT_LE(growth, 1024) << "resident memory grew beyond its peak of " << peak << " kB";
-#endif
 
     // Still responsive: one more key, one more frame.
     xh::settle(100);

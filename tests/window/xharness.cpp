@@ -3,6 +3,8 @@
 
 #include "xharness.h"
 
+#include "linked_sanitizer.h"
+
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -175,7 +177,8 @@ Viewer::Viewer(
         vars.push_back(v);
     }
     if (with_display) vars.push_back("DISPLAY=" + display_name());
-    vars.push_back(std::string("LD_PRELOAD=") + FRAMECOUNT_LIB);
+    vars.push_back(std::string("LD_PRELOAD=") +
+        same_build(FRAMECOUNT_LIB, FRAMECOUNT_LIB_ASAN, FRAMECOUNT_LIB_TSAN));
     vars.push_back("FRAMECOUNT_FILE=" + count_file_);
     vars.push_back("ASAN_OPTIONS=" + asan);
     for (const std::string& change : env) {
@@ -194,15 +197,16 @@ Viewer::Viewer(
     posix_spawn_file_actions_adddup2(&fa, fds[1], 2);
     posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
     std::vector<std::string> words = args;
-    std::vector<char*> argv = {const_cast<char*>(VIEWER_PATH)};
+    const char* viewer = same_build(VIEWER_PATH, VIEWER_PATH_ASAN, VIEWER_PATH_TSAN);
+    std::vector<char*> argv = {const_cast<char*>(viewer)};
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
-    int rc = posix_spawn(&pid_, VIEWER_PATH, &fa, nullptr, argv.data(), envp.data());
+    int rc = posix_spawn(&pid_, viewer, &fa, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&fa);
     close(fds[1]);
     if (rc != 0) {
         close(fds[0]);
-        throw std::runtime_error(std::string("cannot start ") + VIEWER_PATH);
+        throw std::runtime_error(std::string("cannot start ") + viewer);
     }
     err_fd_ = fds[0];
     fcntl(err_fd_, F_SETFL, O_NONBLOCK);

@@ -7,6 +7,7 @@
 #include "app/setmatrix.h"
 #include "app/state.h"
 #include "color/solids.h"
+#include "linked_sanitizer.h"
 #include "own_table.h"
 #include "reference.h"
 #include "render/zbuffer.h"
@@ -128,9 +129,11 @@ TEST_F(Own, EachIsDrawnAsItsKindIsWithOrWithoutACage)
     auto plain = std::make_unique<Canvas>();
     const int views[][2] = {{55, 45}, {34, 221}, {90, 135}};
     const int pairs[][2] = {{6, 0}, {7, 0}, {8, 0}, {9, 0}, {6, 8}, {8, 7}, {9, 5}, {5, 9}};
+    CaseSample cases(5);
     for (const auto& p : pairs)
         for (int dense : {0, 1})
             for (const auto& v : views) {
+                if (!cases.take()) continue;
                 const std::string where = std::to_string(p[0]) + " with " + std::to_string(p[1]) +
                     (dense ? " surface " : " wireframe ") + std::to_string(v[0]) + "/" +
                     std::to_string(v[1]);
