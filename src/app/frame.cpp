@@ -8,6 +8,7 @@
 #include "render/optsolid.h"
 #include "render/project.h"
 #include "render/rgbsolid.h"
+#include "render/space_solid.h"
 #include "render/surfsolid.h"
 #include "render/text.h"
 #include "render/zbuffer.h"
@@ -73,6 +74,40 @@ void glyph_z()
     gline(cx - 3, cy + 4, cx + 3, cy + 4);
 }
 
+// Axes through the origin of the other spaces, from -1 to 1 along the horizontal ones in CIELAB
+// and CAM16-UCS, from 0 to 1 in xyY, named at their positive ends. The drawn third coordinate
+// is -b* (or -b'), so b*'s end is at -1.
+void space_axes()
+{
+    const bool both_ways = space != Space::xyy;
+    const double low = both_ways ? -1 : 0;
+    int ax, ay, bx, by;
+    proj(current_view(), low, 0, 0, ax, ay);
+    proj(current_view(), 1, 0, 0, bx, by);
+    gline(ax, ay, bx, by);
+    proj(current_view(), 0, 0, both_ways ? 1 : 0, ax, ay);
+    proj(current_view(), 0, 0, both_ways ? -1 : 1, bx, by);
+    gline(ax, ay, bx, by);
+    axis(0, 1, 0);
+}
+
+void space_name_at(double X, double Y, double Z, const char* name)
+{
+    int x, y;
+    proj(current_view(), X, Y, Z, x, y);
+    render_string(x - 4, y + 5, name);
+}
+
+void space_names()
+{
+    const char* const names[3][3] = {{"x", "Y", "y"}, {"a*", "L*", "b*"}, {"a'", "J'", "b'"}};
+    const int k = space == Space::xyy ? 0 : space == Space::lab ? 1 : 2;
+    const double third = space == Space::xyy ? 1.1 : -1.1;
+    space_name_at(1.1, 0, 0, names[k][0]);
+    space_name_at(0, 1.1, 0, names[k][1]);
+    space_name_at(0, 0, third, names[k][2]);
+}
+
 // Axes, glyphs and legend: what the waiting screen and the normal frame share.
 void preamble()
 {
@@ -88,6 +123,10 @@ void preamble()
 
 void draw_axes()
 {
+    if (space != Space::xyz) {
+        space_axes();
+        return;
+    }
     axis(1, 0, 0);
     axis(0, 0, 1);
     axis(0, 1, 0);
@@ -95,6 +134,10 @@ void draw_axes()
 
 void draw_glyphs()
 {
+    if (space != Space::xyz) {
+        space_names();
+        return;
+    }
     glyph_x();
     glyph_y();
     glyph_z();
@@ -115,9 +158,57 @@ void draw_legend()
         legend_row(row, n);
         render_string(0, legend_y(n), row);
     }
+    if (space != Space::xyz) render_string(0, 240, space_legend(space));
 }
 
 bool cage_shown() { return cmp != 0 && cmp != model; }
+
+namespace {
+
+// What the kept samples of the other spaces are of: they stay while these do.
+struct Kept {
+    int solid = 0;
+    Space space = Space::xyz;
+    int mode = -1;
+};
+Kept kept_solid, kept_cage;
+
+const SpaceMap& space_map(Space s)
+{
+    // After the white is known, which is before any frame.
+    static const SpaceMap maps[4] = {SpaceMap(Space::xyz), SpaceMap(Space::xyy),
+        SpaceMap(Space::lab), SpaceMap(Space::cam16ucs)};
+    return maps[static_cast<int>(s)];
+}
+
+Shape shape_of(const Solid& s)
+{
+    switch (s.kind) {
+    case SolidKind::optimal: return optimal_shape();
+    case SolidKind::rgb: return cube_shape(s.matrices);
+    case SolidKind::sampled: return sampled_shape(*s.surface);
+    }
+    return {};
+}
+
+} // namespace
+
+void in_space(const View& view)
+{
+    const Kept want{model, space, surface};
+    if (kept_solid.solid != want.solid || kept_solid.space != want.space ||
+        kept_solid.mode != want.mode) {
+        build_space_solid(shape_of(solid(model)), surface == 1, space_map(space));
+        kept_solid = want;
+    }
+    draw_space_solid(view);
+    if (!cage_shown()) return;
+    if (kept_cage.solid != cmp || kept_cage.space != space) {
+        build_space_cage(shape_of(solid(cmp)), space_map(space));
+        kept_cage = {cmp, space, 0};
+    }
+    draw_space_cage(view);
+}
 
 void format_theta(char* buf, int degrees) { std::sprintf(buf, "theta=%3d\xB0", degrees); }
 
@@ -166,6 +257,13 @@ void display()
     const View view = current_view();
     const Solid& shown = solid(model);
     const bool optimal = shown.kind == SolidKind::optimal;
+    if (space != Space::xyz) {
+        in_space(view);
+        glFlush();
+        glutIdleFunc(nullptr);
+        go = 0;
+        return;
+    }
     switch (shown.kind) {
     case SolidKind::optimal: optsolid(view, surface != 0); break;
     case SolidKind::rgb: rgbsolid(view, ngrid, dgrid); break;

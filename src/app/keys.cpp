@@ -31,6 +31,14 @@ bool set_surface(int s)
     return true;
 }
 
+bool set_space(Space s)
+{
+    if (space == s) return false;
+    space = s;
+    request_frame();
+    return true;
+}
+
 void keyboard(unsigned char key, int, int)
 {
     switch (key) {

@@ -1,6 +1,8 @@
 #pragma once
 // Keyboard callbacks: choose the solid, the density and the view.
 
+#include "color/view_space.h"
+
 // Several keys, drag steps or menu choices before the next idle call add up to one frame:
 // go = 1 and the idle callback installed.
 void request_frame();
@@ -9,6 +11,8 @@ void request_frame();
 // and S and W do.
 bool set_model(int m);
 bool set_surface(int s);
+// See the solids in space s; a frame only when that changes.
+bool set_space(Space s);
 
 void keyboard(unsigned char key, int x, int y);
 void specialkey(int key, int x, int y);

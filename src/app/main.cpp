@@ -37,6 +37,7 @@ int main(int argc, char** argv)
         return 2;
     }
     cmp = options.compare;
+    space = options.space;
 
     settheta(55);
     setphi(45);

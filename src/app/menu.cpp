@@ -26,7 +26,11 @@ bool set_compare(int n)
 void menu(int value)
 {
     bool requested = false;
-    if (value >= menu_compare)
+    if (value >= menu_space && value < menu_space + 4)
+        requested = set_space(all_spaces[value - menu_space]);
+    else if (value >= menu_space)
+        requested = false;
+    else if (value >= menu_compare)
         requested = set_compare(value - menu_compare);
     else if (value >= menu_mode)
         requested = set_surface(value - menu_mode);
@@ -56,10 +60,13 @@ void makemenu()
     glutAddMenuEntry("None", menu_compare);
     for (int n = 1; n <= solid_count(); n++)
         glutAddMenuEntry(solid(n).legend.c_str(), menu_compare + n);
+    const int spaces = glutCreateMenu(menu);
+    for (int k = 0; k < 4; k++) glutAddMenuEntry(space_name(all_spaces[k]), menu_space + k);
     glutCreateMenu(menu);
     glutAddSubMenu("Solid", solids);
     glutAddSubMenu("Mode", modes);
     glutAddSubMenu("Compare with", compare);
+    glutAddSubMenu("Space", spaces);
     glutAttachMenu(GLUT_RIGHT_BUTTON);
     glutMenuStatusFunc(menustatus);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The right-button menu: the solid, the mode and the comparison solid drawn as a cage.
+// The right-button menu: the solid, the mode, the comparison solid drawn as a cage and the space.
 
-// Builds the menu and its three submenus for the current window and attaches it to the right
+// Builds the menu and its four submenus for the current window and attaches it to the right
 // button; registers menustatus.
 void makemenu();
 
@@ -9,6 +9,7 @@ void makemenu();
 constexpr int menu_solid = 100;   // + n: show solid n, as its digit key does
 constexpr int menu_mode = 200;    // + 0 wireframe, + 1 surface, as W and S do
 constexpr int menu_compare = 300; // + n: compare with solid n; + 0: no comparison
+constexpr int menu_space = 400;   // + k: see the solids in all_spaces[k]
 
 // The menu callback. A choice that changes what is drawn requests one frame.
 void menu(int value);

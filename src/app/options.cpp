@@ -1,14 +1,15 @@
 #include "app/options.h"
 
-#include "own/add_solids.h"
 #include "color/refwhite.h"
 #include "color/solids.h"
+#include "own/add_solids.h"
 
 #include <algorithm>
 #include <string_view>
 
 const char* const viewer_usage =
-    "usage: gamut-viewer [--compare KEY] [--profile [KEY=]FILE]... [--primaries KEY=...]...\n"
+    "usage: gamut-viewer [--compare KEY] [--space SPACE] [--profile [KEY=]FILE]...\n"
+    "                    [--primaries KEY=...]...\n"
     "                    [freeglut options such as -display DISPLAY]\n"
     "  --compare KEY  draw solid KEY as a white wireframe cage over the one shown\n"
     "                 (srgb, p3-d65, adobe-rgb, rec2020, optimal, or an extra solid's key)\n"
@@ -18,7 +19,9 @@ const char* const viewer_usage =
     "  --primaries KEY=xr,yr,xg,yg,xb,yb[,xw,yw]\n"
     "                 the gamut of the RGB space of these CIE 1931 chromaticities of red,\n"
     "                 green, blue and white (D65 when left out) as an extra solid\n"
-    "                 (at most four extra solids in all)\n";
+    "                 (at most four extra solids in all)\n"
+    "  --space SPACE  see the solids in xyz (at start), xyy, lab (CIELAB) or cam16ucs\n"
+    "                 (CAM16-UCS); the right button's Space menu changes it\n";
 
 namespace {
 
@@ -57,6 +60,20 @@ bool take_options(int& argc, char** argv, Options& o, std::string& error)
             value = argv[++i];
         } else if (word.substr(0, 10) == "--compare=") {
             value = word.substr(10);
+        } else if (word == "--space" || word.substr(0, 8) == "--space=") {
+            if (word == "--space" && i + 1 >= argc) {
+                error = "--space needs a space (xyz, xyy, lab or cam16ucs)";
+                return false;
+            }
+            const std::string_view name = word == "--space" ? argv[++i] : word.substr(8);
+            const auto s = space_of_word(name);
+            if (!s) {
+                error = "--space: unknown space '" + std::string(name) +
+                    "' (xyz, xyy, lab or cam16ucs)";
+                return false;
+            }
+            o.space = *s;
+            continue;
         } else if (word == "--help") {
             o.help = true;
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 // The viewer's own command-line options, taken out of argv before freeglut sees the rest.
 
+#include "color/view_space.h"
 #include "own/options.h"
 
 #include <string>
@@ -15,6 +16,7 @@ struct Options {
     bool compare_given = false;
     std::vector<own::OwnOption> own_solids; // --profile and --primaries, in order
     bool help = false;
+    Space space = Space::xyz; // --space WORD
 };
 
 // Removes the viewer's options from argv (argc shrinks; freeglut's options and the rest stay in

@@ -16,6 +16,7 @@ int surface = 0;
 int cmp = 0;
 int go = 1;
 int kj = 0;
+Space space = Space::xyz;
 
 int ngrid;
 double dgrid;

@@ -1,6 +1,7 @@
 #pragma once
 // View and display state shared by the window callbacks and the frame.
 
+#include "color/view_space.h"
 #include "render/view.h"
 
 extern int ith; // theta in whole degrees, 0..90: angle between the viewing direction and the Y axis
@@ -17,6 +18,7 @@ extern int surface; // 1 dense surface, 0 wireframe
 extern int cmp;     // the solid drawn as a white wireframe cage over the shown one; 0 none
 extern int go;      // 1: the next display call draws a frame
 extern int kj;      // 1 once the optimal solid has been computed
+extern Space space; // the space the solids are seen in; XYZ at start
 
 extern int ngrid;    // grid intervals across an RGB cube face, set per frame
 extern double dgrid; // grid step, 1/ngrid

@@ -8,6 +8,8 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -242,6 +244,50 @@ TEST_F(Frame, ComparisonAddsItsLegendRowAndACageBatchBeforeTheYAxis)
     scene::frame();
     ASSERT_FALSE(gld::st.texts.empty());
     EXPECT_EQ(texts().back(), "105 204 [+]: Optimal solid");
+    cmp = 0;
+}
+
+// Outside XYZ the axes carry the space's names, row 240 of the legend names the space, and the
+// solid and the cage are drawn from the space's samples; back in XYZ the frame is as before.
+TEST_F(Frame, OtherSpacesNameTheirAxesAndTheSpaceInTheLegend)
+{
+    model = 1;
+    cmp = 5;
+    scene::frame();
+    const std::vector<std::string> in_xyz = texts();
+    const std::vector<gld::Call> calls_xyz = gld::st.calls;
+    const struct {
+        Space space;
+        const char* names[3];
+        const char* legend;
+    } cases[] = {
+        {Space::xyy, {"x", "Y", "y"}, "240 153 Space: xyY"},
+        {Space::lab, {"a*", "L*", "b*"}, "240 153 Space: CIELAB (D50)"},
+        {Space::cam16ucs, {"a'", "J'", "b'"}, "240 153 Space: CAM16-UCS"},
+    };
+    for (const auto& c : cases) {
+        space = c.space;
+        scene::frame();
+        const std::vector<std::string> t = texts();
+        std::vector<std::string> names;
+        for (const gld::Text& x : gld::st.texts)
+            if (x.colour.r == 1) names.push_back(x.s);
+        EXPECT_EQ(names, (std::vector<std::string>{c.names[0], c.names[1], c.names[2]}))
+            << space_word(c.space);
+        EXPECT_NE(std::find(t.begin(), t.end(), c.legend), t.end()) << space_word(c.space);
+        long white = 0, coloured = 0;
+        for (const auto& row : gld::st.canvas)
+            for (const gld::Rgb& p : row) {
+                white += p == gld::Rgb{255, 255, 255};
+                coloured += p.r + p.g + p.b > 3 && !(p == gld::Rgb{255, 255, 255});
+            }
+        EXPECT_GT(white, 1000) << "the cage, " << space_word(c.space);
+        EXPECT_GT(coloured, 1000) << "the solid, " << space_word(c.space);
+    }
+    space = Space::xyz;
+    scene::frame();
+    EXPECT_EQ(texts(), in_xyz);
+    EXPECT_EQ(scene::first_call_difference(calls_xyz, gld::st.calls), "");
     cmp = 0;
 }
 

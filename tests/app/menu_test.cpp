@@ -32,7 +32,7 @@ struct Menus : ::testing::Test {
     }
 };
 
-TEST_F(Menus, ThreeSubmenusOnTheRightButtonNamingEverySolid)
+TEST_F(Menus, FourSubmenusOnTheRightButtonNamingEverySolidAndSpace)
 {
     gld::st.menu_entries.clear();
     gld::st.menus = 0;
@@ -40,7 +40,7 @@ TEST_F(Menus, ThreeSubmenusOnTheRightButtonNamingEverySolid)
     EXPECT_EQ(gld::st.attached_button, GLUT_RIGHT_BUTTON);
     EXPECT_EQ(gld::st.menu, menu);
     EXPECT_EQ(gld::st.menustatus, menustatus);
-    ASSERT_EQ(gld::st.menus, 4);
+    ASSERT_EQ(gld::st.menus, 5);
     auto entries = [](int m) {
         std::vector<std::string> out;
         for (const gld::MenuEntry& e : gld::st.menu_entries)
@@ -49,8 +49,10 @@ TEST_F(Menus, ThreeSubmenusOnTheRightButtonNamingEverySolid)
         return out;
     };
     const int top = gld::st.attached_menu;
-    EXPECT_EQ(
-        entries(top), (std::vector<std::string>{"Solid > 1", "Mode > 2", "Compare with > 3"}));
+    EXPECT_EQ(entries(top),
+        (std::vector<std::string>{"Solid > 1", "Mode > 2", "Compare with > 3", "Space > 4"}));
+    EXPECT_EQ(entries(4),
+        (std::vector<std::string>{"XYZ = 400", "xyY = 401", "CIELAB = 402", "CAM16-UCS = 403"}));
     EXPECT_EQ(entries(1),
         (std::vector<std::string>{"sRGB = 101", "P3-D65 = 102", "Adobe RGB = 103",
             "Rec. 2020 = 104", "Optimal solid = 105"}));
@@ -85,12 +87,19 @@ TEST_F(Menus, EachChoiceDoesWhatItsKeyDoesAndComparesOnlyWhatDiffers)
         {menu_compare + 0, 2, 1, 0, true, "no comparison"},
         {menu_compare + 9, 2, 1, 0, false, "a solid that does not exist"},
         {menu_solid + 9, 2, 1, 0, false, "a solid that does not exist"},
+        {menu_space + 0, 2, 1, 0, false, "the space shown"},
+        {menu_space + 2, 2, 1, 0, true, "CIELAB"},
+        {menu_space + 2, 2, 1, 0, false, "CIELAB again"},
+        {menu_space + 0, 2, 1, 0, true, "back to XYZ"},
+        {menu_space + 4, 2, 1, 0, false, "a space that does not exist"},
     };
     for (const auto& s : steps) {
         menu(s.value);
         EXPECT_EQ(model, s.model) << s.what;
         EXPECT_EQ(surface, s.surface) << s.what;
         EXPECT_EQ(cmp, s.cmp) << s.what;
+        const Space shown = s.value == menu_space + 2 ? Space::lab : Space::xyz;
+        EXPECT_EQ(space, shown) << s.what;
         EXPECT_EQ(requested(), s.frame) << s.what;
     }
 }

@@ -43,4 +43,37 @@ TEST(Options, AWordThatIsNoOneOptionIsRefused)
     }
 }
 
+// --space takes one of four words, as the next argument or after "=", and nothing else.
+TEST(Options, SpaceIsOneOfFourWords)
+{
+    const struct {
+        std::vector<std::string> words;
+        Space space;
+        const char* error;
+    } cases[] = {
+        {{"v"}, Space::xyz, ""},
+        {{"v", "--space", "lab"}, Space::lab, ""},
+        {{"v", "--space=cam16ucs"}, Space::cam16ucs, ""},
+        {{"v", "--space", "xyy", "--space", "xyz"}, Space::xyz, ""},
+        {{"v", "--space", "Lab"}, Space::xyz,
+            "--space: unknown space 'Lab' (xyz, xyy, lab or cam16ucs)"},
+        {{"v", "--space="}, Space::xyz, "--space: unknown space '' (xyz, xyy, lab or cam16ucs)"},
+        {{"v", "--space"}, Space::xyz, "--space needs a space (xyz, xyy, lab or cam16ucs)"},
+    };
+    for (auto c : cases) {
+        std::vector<char*> argv;
+        for (std::string& w : c.words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        int argc = static_cast<int>(c.words.size());
+        Options o;
+        std::string error;
+        EXPECT_EQ(take_options(argc, argv.data(), o, error), *c.error == 0) << c.words.back();
+        EXPECT_EQ(error, c.error);
+        if (*c.error == 0) {
+            EXPECT_EQ(o.space, c.space) << c.words.back();
+            EXPECT_EQ(argc, 1);
+        }
+    }
+}
+
 } // namespace
