@@ -130,6 +130,19 @@ start --compare p3-d65
 press 5; press s; shot optimal-surface-p3-d65-cage
 stop
 
+# The spaces people judge gamuts in: the optimal solid in CIELAB, Rec. 2020 with sRGB's cage in
+# CIELAB, and the optimal solid in xyY and in CAM16-UCS.
+start --space lab --compare srgb
+press 5; press s; shot optimal-surface-lab
+press 4; shot rec2020-surface-srgb-cage-lab
+stop
+start --space xyy
+press 5; press s; shot optimal-surface-xyy
+stop
+start --space cam16ucs
+press 5; press s; shot optimal-surface-cam16ucs
+stop
+
 # A user's own gamut: a printer's table-based profile, inside the optimal solid's cage.
 "$GAMUT_WRITE_PROFILES" "$work"
 start --profile "$work/print.icc" --compare optimal
