@@ -259,6 +259,9 @@ void display()
     const bool optimal = shown.kind == SolidKind::optimal;
     if (space != Space::xyz) {
         in_space(view);
+        // The names again, over a solid that reaches past the axes' ends.
+        grey(axis_grey);
+        space_names();
         glFlush();
         glutIdleFunc(nullptr);
         go = 0;

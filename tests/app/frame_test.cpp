@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include <cstring>
 #include <string>
@@ -255,7 +256,8 @@ TEST_F(Frame, OtherSpacesNameTheirAxesAndTheSpaceInTheLegend)
     cmp = 5;
     scene::frame();
     const std::vector<std::string> in_xyz = texts();
-    const std::vector<gld::Call> calls_xyz = gld::st.calls;
+    auto canvas_xyz = std::make_unique<gld::Rgb[]>(gld::W * gld::H);
+    std::memcpy(canvas_xyz.get(), gld::st.canvas, sizeof gld::st.canvas);
     const struct {
         Space space;
         const char* names[3];
@@ -272,7 +274,9 @@ TEST_F(Frame, OtherSpacesNameTheirAxesAndTheSpaceInTheLegend)
         std::vector<std::string> names;
         for (const gld::Text& x : gld::st.texts)
             if (x.colour.r == 1) names.push_back(x.s);
-        EXPECT_EQ(names, (std::vector<std::string>{c.names[0], c.names[1], c.names[2]}))
+        // Before the solid, and again over it.
+        EXPECT_EQ(names, (std::vector<std::string>{c.names[0], c.names[1], c.names[2],
+                             c.names[0], c.names[1], c.names[2]}))
             << space_word(c.space);
         EXPECT_NE(std::find(t.begin(), t.end(), c.legend), t.end()) << space_word(c.space);
         long white = 0, coloured = 0;
@@ -287,7 +291,7 @@ TEST_F(Frame, OtherSpacesNameTheirAxesAndTheSpaceInTheLegend)
     space = Space::xyz;
     scene::frame();
     EXPECT_EQ(texts(), in_xyz);
-    EXPECT_EQ(scene::first_call_difference(calls_xyz, gld::st.calls), "");
+    EXPECT_EQ(std::memcmp(canvas_xyz.get(), gld::st.canvas, sizeof gld::st.canvas), 0);
     cmp = 0;
 }
 

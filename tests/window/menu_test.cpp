@@ -36,7 +36,7 @@ std::vector<xh::Menu> menus(size_t n)
 }
 
 // Opens the menu with a right click at a point of the window, moves onto entry `top` of the
-// three (Solid, Mode, Compare with), which opens its submenu, and clicks entry `entry` of its
+// four (Solid, Mode, Compare with, Space), which opens its submenu, and clicks entry `entry` of its
 // `entries`.
 void choose(const Viewer& v, int top, int entry, int entries)
 {
@@ -46,17 +46,17 @@ void choose(const Viewer& v, int top, int entry, int entries)
     std::vector<xh::Menu> m = menus(1);
     ASSERT_EQ(m.size(), 1u) << "no menu on the right button";
     const xh::Menu first = m[0];
-    v.point_screen(first.entry_x(), first.entry_y(top, 3));
+    v.point_screen(first.entry_x(), first.entry_y(top, 4));
     m = menus(2);
     ASSERT_EQ(m.size(), 2u) << "no submenu from entry " << top;
     const xh::Menu sub = m[0].x == first.x && m[0].y == first.y ? m[1] : m[0];
     // Entries are as high as the top menu's, give or take its border.
-    ASSERT_NEAR(sub.h * 3, first.h * entries, 3 * entries) << "a submenu of another size";
+    ASSERT_NEAR(sub.h * 4, first.h * entries, 4 * entries) << "a submenu of another size";
     v.click_screen(sub.entry_x(), sub.entry_y(entry, entries), left_button);
     ASSERT_TRUE(menus(0).empty()) << "the menu stayed open";
 }
 
-const int solid_menu = 0, mode_menu = 1, compare_menu = 2;
+const int solid_menu = 0, mode_menu = 1, compare_menu = 2, space_menu = 3;
 
 TEST(Menu, CompareWithTheOptimalSolidByClickingDrawsItsCage)
 {
@@ -69,6 +69,23 @@ TEST(Menu, CompareWithTheOptimalSolidByClickingDrawsItsCage)
     expect_shows(*v, Look{4, 1, 55, 45, 5});
     choose(*v, compare_menu, 0, 6);
     expect_shows(*v, Look{4, 1, 55, 45, 0});
+}
+
+// The Space menu and --space: the real window shows the memory canvas's frame in each space.
+TEST(Menu, SpaceByMenuAndByOptionDrawsTheExactPicture)
+{
+    auto v = launch({}, {"--space", "cam16ucs", "--compare", "srgb"});
+    expect_shows(*v, Look{1, 0, 55, 45, 1, Space::cam16ucs});
+    v->send(xh::key('5'));
+    expect_shows(*v, Look{5, 0, 55, 45, 1, Space::cam16ucs}, 10000);
+    choose(*v, space_menu, 2, 4); // XYZ, xyY, CIELAB, CAM16-UCS
+    expect_shows(*v, Look{5, 0, 55, 45, 1, Space::lab}, 10000);
+    v->send({xh::key('4'), xh::key('s'), {XK_Left}});
+    expect_shows(*v, Look{4, 1, 55, 46, 1, Space::lab}, 10000);
+    choose(*v, space_menu, 1, 4);
+    expect_shows(*v, Look{4, 1, 55, 46, 1, Space::xyy}, 10000);
+    choose(*v, space_menu, 0, 4);
+    expect_shows(*v, Look{4, 1, 55, 46, 1});
 }
 
 TEST(Menu, CompareOptionStartsWithTheCageWhichTheSolidItNamesHides)

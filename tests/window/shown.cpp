@@ -34,10 +34,12 @@ const Expected& expected(const Look& l)
     model = l.model;
     surface = l.surface;
     cmp = l.cmp;
+    space = l.space;
     scene::view(l.theta, l.phi);
     gld::st.recording = false;
     scene::frame();
     cmp = 0;
+    space = Space::xyz;
     Expected e;
     e.canvas.assign(&gld::st.canvas[0][0], &gld::st.canvas[0][0] + gld::W * gld::H);
     e.texts = gld::st.texts;
@@ -111,6 +113,8 @@ std::string str(const Look& l)
     std::snprintf(b, sizeof b, "model%d_%s_theta%d_phi%d", l.model, l.surface ? "surface" : "wire",
         l.theta, l.phi);
     if (l.cmp) std::snprintf(b + std::strlen(b), sizeof b - std::strlen(b), "_cmp%d", l.cmp);
+    if (l.space != Space::xyz)
+        std::snprintf(b + std::strlen(b), sizeof b - std::strlen(b), "_%s", space_word(l.space));
     return b;
 }
 

@@ -2,6 +2,7 @@
 // What the viewer's window shows, judged against the recording double: the memory canvas of the
 // same state, and the frames counted since start.
 
+#include "color/view_space.h"
 #include "xharness.h"
 
 #include <compare>
@@ -17,6 +18,7 @@ inline constexpr gld::Rgb clear_grey{80, 80, 80}; // 0.3125 in 8 bits
 // compared with (0 none).
 struct Look {
     int model = 1, surface = 0, theta = 55, phi = 45, cmp = 0;
+    Space space = Space::xyz;
     auto operator<=>(const Look&) const = default;
 };
 std::string str(const Look& l);
