@@ -15,7 +15,7 @@
 #include "render/space_shape.h"
 
 inline constexpr double line_step = 0.95 / 200;
-inline constexpr int max_halvings = 12;
+inline constexpr int max_halvings = 24;
 
 // Where the samples go, in sampling order: each dot's XYZ and its drawn coordinates.
 struct SpaceSink {

@@ -120,10 +120,15 @@ Xyz optimal_grid(int r, int j)
     return {p[0], p[1], p[2]};
 }
 
+// A root cell is 2 x 2 cells of the grid (nlevel + 1 = 302 rows): the levels lie closer than
+// the dots need in most places, and where a space stretches them the root is cut anyway, at its
+// halves first, which are grid points.
+constexpr int root_span = 2;
+
 Xyz optimal_patch(const Shape&, int, double u, double v)
 {
     double fu, fv;
-    const int r = cell_of(u, nlevel + 1, fu), j = cell_of(v, turns, fv);
+    const int r = cell_of(u * root_span, nlevel + 1, fu), j = cell_of(v * root_span, turns, fv);
     const Xyz low = lerp(optimal_grid(r, j), optimal_grid(r + 1, j), fu);
     const Xyz high = lerp(optimal_grid(r, j + 1), optimal_grid(r + 1, j + 1), fu);
     return lerp(low, high, fv);
@@ -194,8 +199,8 @@ Shape optimal_shape()
     if (!optimal_grid_made) make_optimal_grid();
     Shape s;
     s.patches = 1;
-    s.nu = nlevel + 1;
-    s.nv = turns;
+    s.nu = (nlevel + 1) / root_span;
+    s.nv = turns / root_span;
     s.patch_at = optimal_patch;
     s.lines = 6 * 21;
     s.line_roots = 800;

@@ -7,11 +7,14 @@
 #include <GL/gl.h>
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
-constexpr int solid_room = 4000000; // dots of a surface: the optimal solid's in CIELAB takes 3.3 M
-constexpr int cage_room = 1000000;  // dots of a wireframe: at most some 0.3 M
+// Dots of a surface: the optimal solid's in CIELAB takes 3.3 M. Its samples are made in two
+// parts side by side, each into its own half, which are then put one after the other.
+constexpr int solid_room = 6000000;
+constexpr int cage_room = 1000000; // dots of a wireframe: at most some 0.3 M
 
 struct Dots {
     double* x;
@@ -29,17 +32,24 @@ double cage_x[cage_room], cage_y[cage_room], cage_z[cage_room];
 Dots solid_dots{solid_x, solid_y, solid_z, solid_code, solid_room, 0};
 Dots cage_dots{cage_x, cage_y, cage_z, nullptr, cage_room, 0};
 
+// Puts samples into dots from index first on, at most room of them; full once one was left out.
 struct Keep final : SpaceSink {
     Dots& dots;
-    explicit Keep(Dots& d)
+    int first, room, n = 0;
+    bool full = false;
+    Keep(Dots& d, int first_index, int most)
         : dots(d)
+        , first(first_index)
+        , room(most)
     {
-        dots.n = 0;
     }
     void add(const Xyz& xyz, const double drawn[3]) override
     {
-        if (dots.n == dots.room) return;
-        const int i = dots.n++;
+        if (n == room) {
+            full = true;
+            return;
+        }
+        const int i = first + n++;
         dots.x[i] = drawn[0];
         dots.y[i] = drawn[1];
         dots.z[i] = drawn[2];
@@ -50,6 +60,50 @@ struct Keep final : SpaceSink {
         }
     }
 };
+
+// The surface being sampled in two parts.
+const Shape* making;
+const SpaceMap* making_map;
+Keep* making_parts[max_parts];
+
+void grid_part(int part)
+{
+    int begin, end;
+    share_of(part, grid_rows(*making), begin, end);
+    carry_grid(*making, *making_map, *making_parts[part], begin, end);
+}
+
+void roots_part(int part)
+{
+    int begin, end;
+    share_of(part, root_count(*making), begin, end);
+    sample_roots(*making, *making_map, *making_parts[part], begin, end);
+}
+
+int make_surface(const Shape& shape, const SpaceMap& map)
+{
+    const int half = solid_room / 2;
+    Keep first(solid_dots, 0, half), second(solid_dots, half, half);
+    making = &shape;
+    making_map = &map;
+    making_parts[0] = &first;
+    making_parts[1] = &second;
+    run_parts(grid_part, grid_rows(shape));
+    run_parts(roots_part, root_count(shape));
+    if (first.full || second.full) {
+        // A part's half was too small: all of it again in one part, into the whole room.
+        Keep all(solid_dots, 0, solid_room);
+        sample_surface(shape, map, all);
+        return all.n;
+    }
+    if (second.n > 0) {
+        std::memmove(solid_x + first.n, solid_x + half, sizeof(double) * second.n);
+        std::memmove(solid_y + first.n, solid_y + half, sizeof(double) * second.n);
+        std::memmove(solid_z + first.n, solid_z + half, sizeof(double) * second.n);
+        std::memmove(solid_code + first.n, solid_code + half, sizeof(std::uint32_t) * second.n);
+    }
+    return first.n + second.n;
+}
 
 constexpr int chunk = 1024;
 
@@ -100,18 +154,21 @@ void resolve(const View& view, const Dots& dots)
 
 int build_space_solid(const Shape& shape, bool surface, const SpaceMap& map)
 {
-    Keep keep(solid_dots);
-    if (surface)
-        sample_surface(shape, map, keep);
-    else
+    if (surface) {
+        solid_dots.n = make_surface(shape, map);
+    } else {
+        Keep keep(solid_dots, 0, solid_room);
         sample_lines(shape, map, keep);
+        solid_dots.n = keep.n;
+    }
     return solid_dots.n;
 }
 
 int build_space_cage(const Shape& shape, const SpaceMap& map)
 {
-    Keep keep(cage_dots);
+    Keep keep(cage_dots, 0, cage_room);
     sample_lines(shape, map, keep);
+    cage_dots.n = keep.n;
     return cage_dots.n;
 }
 

@@ -220,6 +220,40 @@ TEST(Frames, NoFrameAllocatesFromTheFirstOnward)
     menu(menu_compare + 0);
 }
 
+// In the other spaces a frame that shows a solid, mode or cage for the first time makes its
+// samples: that frame allocates nothing either, nor does the space's first frame.
+TEST(Frames, NoFrameInAnotherSpaceAllocates)
+{
+    scene::solid();
+    gld::st.recording = false;
+    gld::st.keep_texts = false;
+    kj = 1;
+    for (int k = 1; k < 4; k++)
+        for (int m = 1; m <= 5; m++)
+            for (int s : {0, 1}) {
+                const int c = m % 5 + 1;
+                SCOPED_TRACE(std::string(space_word(all_spaces[k])) + " model " +
+                    std::to_string(m) + (s ? " surface" : " wireframe"));
+                gld::reset();
+                Allocations a = during([&] {
+                    menu(menu_space + k);
+                    menu(menu_compare + c);
+                    keyboard((unsigned char)('0' + m), 0, 0);
+                    keyboard(s ? 'S' : 'w', 0, 0);
+                    specialkey(GLUT_KEY_LEFT, 0, 0);
+                    gld::st.idle();
+                    display();
+                });
+                EXPECT_EQ(space, all_spaces[k]);
+                EXPECT_EQ(gld::count(gld::Op::Flush), 1u) << "one frame drawn";
+                EXPECT_GT(gld::count(gld::Op::Vertex2i), 1000u) << "the solid drawn";
+                EXPECT_EQ(a.news, 0);
+                EXPECT_EQ(a.mallocs, 0);
+            }
+    menu(menu_space + 0);
+    menu(menu_compare + 0);
+}
+
 // The user's own solids, appended to the table after the frames above: a matrix profile and a
 // table's sampled surface, each shown, each as the cage over the other, both modes.
 TEST(Frames, NoFrameOfTheUsersOwnSolidsAllocates)
@@ -228,10 +262,11 @@ TEST(Frames, NoFrameOfTheUsersOwnSolidsAllocates)
     scene::solid();
     const std::string dir = GAMUT_TEST_BINARY_DIR;
     using own::OwnOption;
-    owntable::add_solids({{OwnOption::profile,
-                         owntable::write_profile(dir, "alloc_p3.icc", testprofiles::matrix_v4_p3())},
-        {OwnOption::profile,
-            owntable::write_profile(dir, "alloc_lab.icc", testprofiles::table_lab())}});
+    owntable::add_solids(
+        {{OwnOption::profile,
+             owntable::write_profile(dir, "alloc_p3.icc", testprofiles::matrix_v4_p3())},
+            {OwnOption::profile,
+                owntable::write_profile(dir, "alloc_lab.icc", testprofiles::table_lab())}});
     const int matrix = solid_count() - 1, table = solid_count();
     ASSERT_EQ(solid(table).kind, SolidKind::sampled);
     gld::st.recording = false;

@@ -23,6 +23,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -69,6 +70,7 @@ SampledSurface table_surface()
 struct SpaceSolid : ::testing::Test {
     static void SetUpTestSuite()
     {
+        scene::startup(); // batches in two parts, as the viewer draws them
         scene::solid();
         sampled = std::make_unique<SampledSurface>(table_surface());
     }
@@ -243,6 +245,56 @@ TEST_F(SpaceSolid, SurfaceIsAClosedSkinInEverySpaceAndView)
                 EXPECT_LE(h.holes * 1000, h.outline) << where;
                 EXPECT_LE(h.deepest, 2) << where;
             }
+        }
+}
+
+// A wireframe keeps its lines: each line's dots, in order from its start, lie within one pixel
+// of the next in the space, so that no view shows a gap in it; a line whose ends the space has a
+// point for is drawn whole.
+TEST_F(SpaceSolid, WireframeLinesRunWithoutGaps)
+{
+    CaseSample sample(3);
+    for (int n = 0; n <= builtin_solids; n++)
+        for (Space sp : {Space::xyy, Space::lab, Space::cam16ucs}) {
+            if (!sample.take()) continue;
+            const Shape sh = shape(n);
+            const SpaceMap map(sp);
+            Collect dots;
+            sample_lines(sh, map, dots);
+            std::size_t k = 0;
+            int whole = 0;
+            for (int line = 0; line < sh.lines; line++) {
+                const Xyz start = sh.line_at(sh, line, 0),
+                          end = sh.line_at(sh, line, sh.line_roots);
+                double a[3], b[3];
+                if (!map.drawn(start, a) || !map.drawn(end, b)) {
+                    // Runs through black in xyY: its dots are skipped, to the next line's start.
+                    while (k < dots.xyz.size() &&
+                        !(dots.xyz[k].x == sh.line_at(sh, line + 1, 0).x &&
+                            dots.xyz[k].y == sh.line_at(sh, line + 1, 0).y &&
+                            dots.xyz[k].z == sh.line_at(sh, line + 1, 0).z))
+                        k++;
+                    continue;
+                }
+                ASSERT_LT(k, dots.xyz.size());
+                ASSERT_EQ(dots.xyz[k].x, start.x) << "line " << line;
+                double prev[3];
+                map.drawn(dots.xyz[k], prev);
+                for (k++;; k++) {
+                    ASSERT_LT(k, dots.xyz.size()) << "line " << line << " has no end";
+                    double p[3];
+                    ASSERT_TRUE(map.drawn(dots.xyz[k], p));
+                    const double d = std::hypot(p[0] - prev[0], p[1] - prev[1], p[2] - prev[2]);
+                    ASSERT_LE(d, 1.0 / 200)
+                        << name_of(n) << " " << space_word(sp) << " line " << line;
+                    std::memcpy(prev, p, sizeof prev);
+                    if (dots.xyz[k].x == end.x && dots.xyz[k].y == end.y && dots.xyz[k].z == end.z)
+                        break;
+                }
+                k++;
+                whole++;
+            }
+            EXPECT_GT(whole, sh.lines * 3 / 4) << name_of(n) << " " << space_word(sp);
         }
 }
 
