@@ -43,6 +43,8 @@ run bench_frame frame.csv --benchmark_repetitions=5 "${frames[@]}" --benchmark_f
 BENCH_ONE_PART=1 run bench_frame frame1.csv --benchmark_repetitions=5 "${frames[@]}" \
     --benchmark_filter='^frame/'
 run bench_frame cage.csv --benchmark_repetitions=5 "${frames[@]}" --benchmark_filter='^frame_cage/'
+run bench_frame space.csv --benchmark_repetitions=5 "${frames[@]}" --benchmark_filter='^frame_space/'
+run bench_frame space_change.csv --benchmark_filter='^space_change/'
 run bench_frame interp.csv --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_filter='^interp_refwhite'
 run bench_frame_gl frame_gl.csv --benchmark_repetitions=3 "${frames[@]}"
@@ -112,6 +114,32 @@ for pair in 1:4 4:5 5:2 2:1; do
         caged=$(get cage.csv "frame_cage/model:$m/cmp:$c/theta:${v%/*}/phi:${v#*/}" _median real)
         awk -v m=$m -v c=$c -v v=$v -v a="$alone" -v w="$caged" 'BEGIN {
             printf "%-6s %-8s %-7s %9.2f %9.2f %7.2f\n", m, c, v, a, w, w - a }'
+    done
+done
+
+echo
+echo "Frames in the other spaces (gamut-viewer --space): own work (wall time, two parts, median of"
+echo "5) and key (median of 9 presses), milliseconds; dots = points handed to GL. The first frame"
+echo "of a solid in a space makes its samples first: 'first' is that frame, at 55/45, surface."
+echo
+printf '%-9s %-6s %-9s %-7s %8s %7s %7s %8s\n' space model mode view points own key first
+for k in 1:xyy 2:lab 3:cam16ucs; do
+    n=${k%:*} w=${k#*:}
+    for m in 1 2 3 4 5 6 7; do
+        first=$(get space_change.csv "space_change/space:$n/model:$m/surface:1" "" real)
+        for s in 0 1; do
+            for v in 55/45 34/221 0/0 90/135 12/300; do
+                key="/model:$m/surface:$s/theta:${v%/*}/phi:${v#*/}"
+                own=$(get space.csv "frame_space/space:$n$key" _median real)
+                pts=$(get space.csv "frame_space/space:$n$key" _median points)
+                kf=$(get keyframe.csv "keyframe_space/space:$w$key" "" real)
+                f=nan
+                [ "$s" = 1 ] && [ "$v" = 55/45 ] && f=$first
+                awk -v w=$w -v m=$m -v s=$s -v v=$v -v o="$own" -v n="$pts" -v k="$kf" -v f="$f" 'BEGIN {
+                    printf "%-9s %-6s %-9s %-7s %8d %7.2f %7.1f %8s\n", w, m,
+                        s ? "surface" : "wireframe", v, n, o, k, f == "nan" ? "" : sprintf("%.1f", f) }'
+            done
+        done
     done
 done
 

@@ -117,6 +117,40 @@ void frame_cage(benchmark::State& state)
     cmp = 0;
 }
 
+// A frame in another space: space (1 xyY, 2 CIELAB, 3 CAM16-UCS), model, surface, theta, phi;
+// its samples made before, as after the first frame of a key.
+void frame_space(benchmark::State& state)
+{
+    space = all_spaces[state.range(0)];
+    model = (int)state.range(1);
+    surface = (int)state.range(2);
+    settheta((int)state.range(3));
+    setphi((int)state.range(4));
+    go = 1;
+    display();
+    frames(state);
+    space = Space::xyz;
+}
+
+// The first frame after a change of space: the samples made, then drawn; space, model, surface.
+void space_change(benchmark::State& state)
+{
+    space = all_spaces[state.range(0)];
+    model = (int)state.range(1);
+    surface = (int)state.range(2);
+    settheta(55);
+    setphi(45);
+    glsink::reset();
+    for (auto _ : state) {
+        forget_space_samples();
+        go = 1;
+        display();
+        benchmark::ClobberMemory();
+    }
+    count_points(state);
+    space = Space::xyz;
+}
+
 // Start-up's share of the colorimetry: resampling to 0.5 nm and the reference white.
 void interp_refwhite(benchmark::State& state)
 {
@@ -147,6 +181,24 @@ void cages(benchmark::internal::Benchmark* b)
 }
 BENCHMARK(frame_cage)->Apply(cages)->Unit(benchmark::kMillisecond);
 BENCHMARK(plain)->Apply(looks)->Unit(benchmark::kMillisecond);
+
+void space_looks(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"space", "model", "surface", "theta", "phi"});
+    for (int k = 1; k <= 3; k++)
+        for (int m = 1; m <= 7; m++)
+            for (int s = 0; s <= 1; s++)
+                for (auto v : bench::views) b->Args({k, m, s, v.first, v.second});
+}
+BENCHMARK(frame_space)->Apply(space_looks)->Unit(benchmark::kMillisecond);
+
+void space_changes(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"space", "model", "surface"});
+    for (int k = 1; k <= 3; k++)
+        for (int m = 1; m <= 7; m++) b->Args({k, m, 1});
+}
+BENCHMARK(space_change)->Apply(space_changes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

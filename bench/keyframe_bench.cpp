@@ -116,6 +116,47 @@ TEST(KeyFrame, ArrowKeysToFlushedFrame)
     std::fclose(out);
 }
 
+// The same in the other spaces, nine presses a case, each space's viewer started with --space.
+TEST(KeyFrame, ArrowKeysToFlushedFrameInOtherSpaces)
+{
+    ASSERT_NE(out_path, nullptr);
+    FILE* out = std::fopen(out_path, "a");
+    ASSERT_NE(out, nullptr);
+    for (const char* space : {"xyy", "lab", "cam16ucs"}) {
+        xh::Viewer v({"FRAMECOUNT_FINISH=1"}, true,
+            {"--space", space, "--profile", bench::matrix_profile(BENCH_TMP_DIR), "--profile",
+                bench::table_profile(BENCH_TMP_DIR)});
+        ASSERT_TRUE(v.find_window());
+        ASSERT_GE(v.wait_flushes(2, 60000), 2);
+        int theta = 55, phi = 45;
+        for (const auto& [view_theta, view_phi] : bench::views) {
+            std::vector<xh::Key> keys = {xh::key('w')};
+            for (; theta > view_theta; theta--) keys.push_back({XK_Down});
+            for (; theta < view_theta; theta++) keys.push_back({XK_Up});
+            const bool up = (view_phi - phi + 360) % 360 <= 180;
+            for (; phi != view_phi; phi = (phi + (up ? 1 : 359)) % 360)
+                keys.push_back({KeySym(up ? XK_Left : XK_Right)});
+            v.send(keys);
+            quiet(v, 300);
+            for (int m = 1; m <= 7; m++)
+                for (int s = 0; s <= 1; s++) {
+                    v.send({xh::key((char)('0' + m)), xh::key(s ? 's' : 'w')});
+                    quiet(v, 300);
+                    std::vector<double> t;
+                    for (int i = 0; i < 9; i++) {
+                        double ms = press(v, i % 2 == 0 ? XK_Left : XK_Right);
+                        ASSERT_GE(ms, 0) << "no frame after a key";
+                        t.push_back(ms);
+                    }
+                    std::fprintf(out,
+                        "\"keyframe_space/space:%s/model:%d/surface:%d/theta:%d/phi:%d\",%d,%.3f\n",
+                        space, m, s, view_theta, view_phi, 9, median(t));
+                }
+        }
+    }
+    std::fclose(out);
+}
+
 TEST(DragFrame, MotionToFlushedFrame)
 {
     ASSERT_NE(out_path, nullptr);

@@ -193,6 +193,12 @@ Shape shape_of(const Solid& s)
 
 } // namespace
 
+void forget_space_samples()
+{
+    kept_solid = {};
+    kept_cage = {};
+}
+
 void in_space(const View& view)
 {
     const Kept want{model, space, surface};

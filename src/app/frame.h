@@ -23,6 +23,8 @@ bool cage_shown();
 // The shown solid and the cage seen in the space chosen (not XYZ): their samples, made once for
 // each solid, space and mode, drawn through the depth test.
 void in_space(const View& view);
+// Makes the next frame in another space make its samples again (as after a change of space).
+void forget_space_samples();
 
 // Readout texts; buf must hold at least 16 bytes.
 void format_theta(char* buf, int degrees);
