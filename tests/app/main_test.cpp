@@ -103,6 +103,9 @@ TEST(Startup, BadOptionsEndBeforeAnythingIsShown)
             "gamut-viewer: --compare: unknown solid '' (srgb, p3-d65, adobe-rgb, "
             "rec2020, optimal)\n"},
         {"--profil x.icc", "gamut-viewer: unknown option '--profil'\n"},
+        {"--space cielab",
+            "gamut-viewer: --space: unknown space 'cielab' (xyz, xyy, lab or cam16ucs)\n"},
+        {"--space", "gamut-viewer: --space needs a space (xyz, xyy, lab or cam16ucs)\n"},
         {"srgb", "gamut-viewer: unexpected argument 'srgb'\n"},
         {"-iconic -displya :1", "gamut-viewer: unexpected argument '-displya'\n"},
         {"--profile", "gamut-viewer: --profile needs [KEY=]FILE\n"},
