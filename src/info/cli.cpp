@@ -2,9 +2,11 @@
 
 #include "color/decimal.h"
 #include "color/solids.h"
+#include "info/given_colour.h"
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <vector>
 
 namespace info {
@@ -64,6 +66,19 @@ bool parse_space(std::string_view word, Space& space, std::string& error)
             return true;
         }
     error = "unknown space '" + std::string(word) + "' (lab, xyz, xy, uv)";
+    return false;
+}
+
+// inside takes the spaces a solid is seen in that it can read colours in.
+bool parse_view_space(std::string_view word, ::Space& space, std::string& error)
+{
+    const std::optional<::Space> s = space_of_word(word);
+    if (s && readable(*s)) {
+        space = *s;
+        return true;
+    }
+    error = s ? "inside reads no colours in " + std::string(word) + " (xyz, lab, xyy)"
+              : "unknown space '" + std::string(word) + "' for inside (xyz, lab, xyy)";
     return false;
 }
 
@@ -159,7 +174,8 @@ bool parse_arguments(int argc, const char* const* argv, Arguments& a, std::strin
         !applies("--json", !json || is_table || is_compare || is_rings,
             "the table, compare and rings", error) ||
         !applies("--csv", !csv || is_table || is_compare, "the table and compare", error) ||
-        !applies("--space", !space.given || is_compare, "compare", error) ||
+        !applies("--space", !space.given || is_compare || command == "inside", "compare and inside",
+            error) ||
         !applies("--reference", !reference.given || is_rings, "rings", error) ||
         !applies(
             "-o", !output.given || is_rings || is_chromaticity, "rings and chromaticity", error) ||
@@ -210,22 +226,24 @@ bool parse_arguments(int argc, const char* const* argv, Arguments& a, std::strin
 
     if (command == "inside") {
         a.command = Command::inside;
+        if (space.given && !parse_view_space(space.value, a.view_space, error)) return false;
         if (operands.size() == 2 && operands[1] == "-") {
             a.inside_stdin = true;
             return true;
         }
         if (operands.size() != 4) {
-            error =
-                "inside takes three numbers X Y Z, or - to read them from standard input; got " +
+            const ::Space s = a.view_space;
+            error = std::string("inside takes three numbers ") + unit_name(s, 0) + " " +
+                unit_name(s, 1) + " " + unit_name(s, 2) +
+                ", or - to read them from standard input; got " +
                 arguments_count(operands.size() - 1);
             return false;
         }
-        static const char* const axis[3] = {"X", "Y", "Z"};
         for (int i = 0; i < 3; ++i) {
-            a.xyz_text[i] = operands[i + 1];
+            a.colour_text[i] = operands[i + 1];
             std::string fault;
-            if (!parse_decimal(operands[i + 1], a.xyz[i], fault)) {
-                error = std::string(axis[i]) + ": " + fault;
+            if (!parse_decimal(operands[i + 1], a.colour[i], fault)) {
+                error = std::string(unit_name(a.view_space, i)) + ": " + fault;
                 return false;
             }
         }

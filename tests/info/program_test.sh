@@ -45,6 +45,14 @@ expect 2 "${p}cannot write $tmp/missing/a.ply: No such file or directory" "" \
 mkdir "$tmp/taken.obj"
 expect 2 "${p}cannot write $tmp/taken.obj: Is a directory" "" mesh 1 "$tmp/taken.obj"
 expect 2 "${p}unknown space 'rgb' (lab, xyz, xy, uv)" "" compare --space rgb
+expect 2 "${p}unknown space 'rgb' for inside (xyz, lab, xyy)" "" inside --space rgb 1 1 1
+expect 2 "${p}inside reads no colours in cam16ucs (xyz, lab, xyy)" "" \
+    inside --space cam16ucs -
+expect 2 "${p}--space applies to compare and inside only" "" rings srgb --space lab
+expect 2 "${p}a*: 'O' is not a number" "" inside --space lab 50 O 0
+expect 2 "${p}y = 0 gives no colour in xyY" "" inside --space xyy 0.3 0 0.5
+expect 2 "${p}standard input, line 2: y = 0 gives no colour in xyY" \
+    $'0.3127 0.329 0.5\n0.3,0,0.5\n' inside --space xyy -
 expect 2 "${p}rings takes MODEL; got 0 arguments" "" rings
 expect 2 "${p}unknown model 'cmyk' (srgb, p3-d65, adobe-rgb, rec2020, optimal, or 1 to 5)" "" \
     rings srgb --reference cmyk
@@ -120,6 +128,15 @@ PY
     "$prog" rings srgb --reference ink --json "${own[@]}" | grep -q '"volume_lab_0_100": ' ||
     { echo "FAIL: rings of a table's solid" >&2; fail=1; }
 rm -rf "$profiles" "$tmp/ink.ply" "$tmp/ink.svg"
+
+# The spaces: inside names the numbers in their units and answers as for their XYZ (the grey of
+# L* 50 lies in every solid; xyY's 0.2, 0.6 lies outside sRGB's and P3's triangles of primaries).
+"$prog" inside --space lab 50 0 0 >"$tmp/out" &&
+    [ "$(cat "$tmp/out")" = $'# L* a* b* optimal srgb p3-d65 adobe-rgb rec2020\n50 0 0 in in in in in' ] ||
+    { echo "FAIL: inside --space lab: $(cat "$tmp/out")" >&2; fail=1; }
+printf '0.3127 0.329 0.4\n0.2, 0.6, 0.2 # green\n' | "$prog" inside - --space=xyy >"$tmp/out" &&
+    [ "$(cat "$tmp/out")" = $'# x y Y optimal srgb p3-d65 adobe-rgb rec2020\n0.3127 0.329 0.4 in in in in in\n0.2 0.6 0.2 in out out in in' ] ||
+    { echo "FAIL: inside --space xyy -: $(cat "$tmp/out")" >&2; fail=1; }
 
 # Not the user's fault: standard output cannot be written.
 "$prog" >/dev/full 2>"$tmp/err"
