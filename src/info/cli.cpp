@@ -69,10 +69,17 @@ bool parse_space(std::string_view word, Space& space, std::string& error)
     return false;
 }
 
-// inside takes the spaces a solid is seen in that it can read colours in.
-bool parse_view_space(std::string_view word, ::Space& space, std::string& error)
+// inside and mesh take the spaces a solid is seen in; inside only those it can read colours in.
+bool parse_view_space(std::string_view word, Command command, ::Space& space, std::string& error)
 {
     const std::optional<::Space> s = space_of_word(word);
+    if (command == Command::mesh) {
+        if (s)
+            space = *s;
+        else
+            error = "unknown space '" + std::string(word) + "' for mesh (xyz, xyy, lab, cam16ucs)";
+        return s.has_value();
+    }
     if (s && readable(*s)) {
         space = *s;
         return true;
@@ -174,8 +181,8 @@ bool parse_arguments(int argc, const char* const* argv, Arguments& a, std::strin
         !applies("--json", !json || is_table || is_compare || is_rings,
             "the table, compare and rings", error) ||
         !applies("--csv", !csv || is_table || is_compare, "the table and compare", error) ||
-        !applies("--space", !space.given || is_compare || command == "inside", "compare and inside",
-            error) ||
+        !applies("--space", !space.given || is_compare || command == "inside" || command == "mesh",
+            "compare, inside and mesh", error) ||
         !applies("--reference", !reference.given || is_rings, "rings", error) ||
         !applies(
             "-o", !output.given || is_rings || is_chromaticity, "rings and chromaticity", error) ||
@@ -226,7 +233,8 @@ bool parse_arguments(int argc, const char* const* argv, Arguments& a, std::strin
 
     if (command == "inside") {
         a.command = Command::inside;
-        if (space.given && !parse_view_space(space.value, a.view_space, error)) return false;
+        if (space.given && !parse_view_space(space.value, a.command, a.view_space, error))
+            return false;
         if (operands.size() == 2 && operands[1] == "-") {
             a.inside_stdin = true;
             return true;
@@ -251,6 +259,7 @@ bool parse_arguments(int argc, const char* const* argv, Arguments& a, std::strin
     }
 
     a.command = Command::mesh;
+    if (space.given && !parse_view_space(space.value, a.command, a.view_space, error)) return false;
     if (operands.size() != 3) {
         error = "mesh takes MODEL and FILE; got " + arguments_count(operands.size() - 1);
         return false;

@@ -11,7 +11,7 @@ namespace info {
 enum class Command { table, inside, mesh, compare, rings, chromaticity, help, version };
 enum class TableFormat { text, json, csv };
 // What compare's text matrix is of: CIELAB or XYZ volumes, or xy or u'v' chromaticity areas. Not
-// the spaces a solid is seen in (::Space, color/view_space.h), which inside takes.
+// the spaces a solid is seen in (::Space, color/view_space.h), which inside and mesh take.
 enum class Space { lab, xyz, xy, uv };
 enum class MeshFormat { ply_binary, ply_ascii, obj };
 
@@ -23,7 +23,7 @@ struct Arguments {
     bool inside_stdin = false;
     std::string_view colour_text[3];
     double colour[3] = {0, 0, 0};
-    // inside: the space of the colours given
+    // inside: the space of the colours given; mesh: of the coordinates written
     ::Space view_space = ::Space::xyz;
     // mesh
     int model = 0; // its number in the table of solids

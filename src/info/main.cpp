@@ -15,11 +15,13 @@
 #include "info/table.h"
 #include "info/usage.h"
 #include "measure/measure.h"
+#include "measure/spacemesh.h"
 #include "own/add_solids.h"
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -81,15 +83,32 @@ int run_inside(const info::Arguments& a)
     return status;
 }
 
+// What a mesh file's coordinates are, for its header.
+const char* mesh_space(Space space)
+{
+    switch (space) {
+    case Space::xyz: break;
+    case Space::xyy: return "CIE 1931 xyY: x, y, Y; D65 white at Y = 1";
+    case Space::lab: return "CIELAB: L*, a*, b*; D65 white carried to D50 by Bradford";
+    case Space::cam16ucs: return "CAM16-UCS: J', a', b'; D65 white at Y = 100";
+    }
+    return "CIE 1931 XYZ, D65 white at Y = 1";
+}
+
 int run_mesh(const info::Arguments& a)
 {
     if (measure::uses_slices(a.model))
         measure::prepare();
     else
         measure::prepare_forms();
-    const measure::Mesh mesh = measure::mesh(a.model);
+    measure::Mesh mesh;
+    try {
+        mesh = measure::space_mesh(a.model, a.view_space);
+    } catch (const std::domain_error& e) {
+        return bad_input(e.what());
+    }
     const std::string comment =
-        "gamut-info " + solid(a.model).name + " in CIE 1931 XYZ, D65 white at Y = 1";
+        "gamut-info " + solid(a.model).name + " in " + mesh_space(a.view_space);
     const std::string error =
         info::write_file_atomically(a.file, info::encode_mesh(mesh, a.mesh_format, comment));
     return error.empty() ? 0 : bad_input(error);

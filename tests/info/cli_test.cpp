@@ -102,8 +102,8 @@ TEST(Arguments, InsideTakesThreeNumbersOrStandardInput)
     EXPECT_EQ(p.a.colour[1], -0.5);
 }
 
-// inside reads colours in the spaces whose units carry back to XYZ.
-TEST(Arguments, InsideTakesTheSpaceOfItsColours)
+// inside reads colours in the spaces whose units carry back to XYZ; mesh writes any of the four.
+TEST(Arguments, InsideAndMeshTakeTheSpaceASolidIsSeenIn)
 {
     const struct {
         std::vector<const char*> words;
@@ -112,6 +112,10 @@ TEST(Arguments, InsideTakesTheSpaceOfItsColours)
         {{"inside", "--space", "lab", "50", "-20", "10"}, ::Space::lab},
         {{"inside", "-", "--space=xyy"}, ::Space::xyy},
         {{"inside", "--space", "xyz", "1", "1", "1"}, ::Space::xyz},
+        {{"mesh", "--space", "cam16ucs", "optimal", "a.ply"}, ::Space::cam16ucs},
+        {{"mesh", "srgb", "a.obj", "--space=xyy"}, ::Space::xyy},
+        {{"mesh", "--ascii", "--space", "lab", "2", "a.ply"}, ::Space::lab},
+        {{"mesh", "srgb", "a.obj"}, ::Space::xyz},
     };
     for (const auto& c : cases) {
         const Parsed p = parse(c.words);
@@ -173,9 +177,8 @@ TEST(Arguments, MistakesAreNamed)
         {{"mesh", "--csv", "srgb", "a.ply"}, "--csv applies to the table and compare only"},
         {{"rings", "srgb", "--csv"}, "--csv applies to the table and compare only"},
         {{"chromaticity", "--json"}, "--json applies to the table, compare and rings only"},
-        {{"--space", "xy"}, "--space applies to compare and inside only"},
-        {{"rings", "srgb", "--space", "lab"}, "--space applies to compare and inside only"},
-        {{"mesh", "--space", "lab", "srgb", "a.ply"}, "--space applies to compare and inside only"},
+        {{"--space", "xy"}, "--space applies to compare, inside and mesh only"},
+        {{"rings", "srgb", "--space", "lab"}, "--space applies to compare, inside and mesh only"},
         {{"compare", "--space"}, "--space needs a value"},
         {{"compare", "--space", "rgb"}, "unknown space 'rgb' (lab, xyz, xy, uv)"},
         {{"compare", "srgb"}, "compare takes no arguments; got 1 argument"},
@@ -219,7 +222,12 @@ TEST(Arguments, MistakesAreNamed)
         {{"inside", "-", "--space", "xy"}, "unknown space 'xy' for inside (xyz, lab, xyy)"},
         {{"inside", "--space", "LAB", "1", "2", "3"},
             "unknown space 'LAB' for inside (xyz, lab, xyy)"},
+        {{"mesh", "--space", "uv", "srgb", "a.ply"},
+            "unknown space 'uv' for mesh (xyz, xyy, lab, cam16ucs)"},
+        {{"mesh", "--space=", "srgb", "a.ply"},
+            "unknown space '' for mesh (xyz, xyy, lab, cam16ucs)"},
         {{"inside", "-", "--space"}, "--space needs a value"},
+        {{"mesh", "srgb", "a.ply", "--space"}, "--space needs a value"},
         {{"compare", "--space", "cam16ucs"}, "unknown space 'cam16ucs' (lab, xyz, xy, uv)"},
         {{"inside", "1", "2", "inf"}, "Z: 'inf' is not a finite number"},
         {{"inside", "1e999", "2", "3"}, "X: '1e999' is not a finite number"},
