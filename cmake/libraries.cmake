@@ -40,9 +40,10 @@ function(add_gamut_libraries suffix sanitizer)
   # its table, and numbers are read by its parser.
   set(info ${src}/info)
   add_library(gamutinfo${suffix} STATIC ${info}/atomic_file.cpp ${info}/chromaticity_svg.cpp
-    ${info}/cli.cpp ${info}/inside.cpp ${info}/mesh_file.cpp ${info}/compare_format.cpp
-    ${info}/output.cpp ${info}/parse_line.cpp ${info}/rings_json.cpp ${info}/rings_svg.cpp
-    ${info}/shortest_number.cpp ${info}/svg.cpp ${info}/table_format.cpp ${info}/usage.cpp)
+    ${info}/cli.cpp ${info}/compare_format.cpp ${info}/given_colour.cpp ${info}/inside.cpp
+    ${info}/mesh_file.cpp ${info}/output.cpp ${info}/parse_line.cpp ${info}/rings_json.cpp
+    ${info}/rings_svg.cpp ${info}/shortest_number.cpp ${info}/svg.cpp ${info}/table_format.cpp
+    ${info}/usage.cpp)
   target_link_libraries(gamutinfo${suffix} PUBLIC gamutcore${suffix})
   target_compile_definitions(gamutinfo${suffix} PRIVATE GAMUT_VERSION="${PROJECT_VERSION}")
 

@@ -60,6 +60,8 @@ sanitized_copy(unit_tests _asan
 sanitized_copy(measure_tests _asan OBJECTS measure_tests measure_thread_tests labgamuts
   LIBRARIES gamutmeasure GTest::gtest_main)
 sanitized_copy(info_tests _asan OBJECTS info_tests LIBRARIES gamutinfo GTest::gtest_main)
+sanitized_copy(info_measured_tests _asan OBJECTS info_measured_tests owntable testprofiles
+  LIBRARIES gamutinfo gamutmeasure gamutown GTest::gtest_main)
 sanitized_copy(own_tests _asan OBJECTS own_tests testprofiles LIBRARIES gamutown GTest::gtest_main)
 sanitized_copy(own_measure_tests _asan OBJECTS own_measure_tests owntable testprofiles
   LIBRARIES gamutmeasure gamutown GTest::gtest_main)
@@ -79,8 +81,8 @@ sanitized_copy(measure_tests _tsan OBJECTS measure_thread_tests labgamuts
 # ctest -L long.
 set(FIRST_RUNS asan:unit_tests asan:info_tests asan:own_tests asan:own_view_tests tsan:unit_tests
   tsan:measure_tests)
-set(LONG_RUNS asan:measure_tests asan:own_measure_tests asan:window_tests asan:own_window_tests
-  tsan:own_view_tests tsan:window_tests tsan:own_window_tests)
+set(LONG_RUNS asan:measure_tests asan:own_measure_tests asan:info_measured_tests asan:window_tests
+  asan:own_window_tests tsan:own_view_tests tsan:window_tests tsan:own_window_tests)
 
 # The programs of each set, built when ctest runs, beside the plain tests: besides the instrumented
 # libraries they need only the objects of the plain tests, which the build has made.

@@ -2,9 +2,11 @@
 
 #include "color/decimal.h"
 #include "color/solids.h"
+#include "info/given_colour.h"
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <vector>
 
 namespace info {
@@ -64,6 +66,26 @@ bool parse_space(std::string_view word, Space& space, std::string& error)
             return true;
         }
     error = "unknown space '" + std::string(word) + "' (lab, xyz, xy, uv)";
+    return false;
+}
+
+// inside and mesh take the spaces a solid is seen in; inside only those it can read colours in.
+bool parse_view_space(std::string_view word, Command command, ::Space& space, std::string& error)
+{
+    const std::optional<::Space> s = space_of_word(word);
+    if (command == Command::mesh) {
+        if (s)
+            space = *s;
+        else
+            error = "unknown space '" + std::string(word) + "' for mesh (xyz, xyy, lab, cam16ucs)";
+        return s.has_value();
+    }
+    if (s && readable(*s)) {
+        space = *s;
+        return true;
+    }
+    error = s ? "inside reads no colours in " + std::string(word) + " (xyz, lab, xyy)"
+              : "unknown space '" + std::string(word) + "' for inside (xyz, lab, xyy)";
     return false;
 }
 
@@ -159,7 +181,8 @@ bool parse_arguments(int argc, const char* const* argv, Arguments& a, std::strin
         !applies("--json", !json || is_table || is_compare || is_rings,
             "the table, compare and rings", error) ||
         !applies("--csv", !csv || is_table || is_compare, "the table and compare", error) ||
-        !applies("--space", !space.given || is_compare, "compare", error) ||
+        !applies("--space", !space.given || is_compare || command == "inside" || command == "mesh",
+            "compare, inside and mesh", error) ||
         !applies("--reference", !reference.given || is_rings, "rings", error) ||
         !applies(
             "-o", !output.given || is_rings || is_chromaticity, "rings and chromaticity", error) ||
@@ -210,22 +233,25 @@ bool parse_arguments(int argc, const char* const* argv, Arguments& a, std::strin
 
     if (command == "inside") {
         a.command = Command::inside;
+        if (space.given && !parse_view_space(space.value, a.command, a.view_space, error))
+            return false;
         if (operands.size() == 2 && operands[1] == "-") {
             a.inside_stdin = true;
             return true;
         }
         if (operands.size() != 4) {
-            error =
-                "inside takes three numbers X Y Z, or - to read them from standard input; got " +
+            const ::Space s = a.view_space;
+            error = std::string("inside takes three numbers ") + unit_name(s, 0) + " " +
+                unit_name(s, 1) + " " + unit_name(s, 2) +
+                ", or - to read them from standard input; got " +
                 arguments_count(operands.size() - 1);
             return false;
         }
-        static const char* const axis[3] = {"X", "Y", "Z"};
         for (int i = 0; i < 3; ++i) {
-            a.xyz_text[i] = operands[i + 1];
+            a.colour_text[i] = operands[i + 1];
             std::string fault;
-            if (!parse_decimal(operands[i + 1], a.xyz[i], fault)) {
-                error = std::string(axis[i]) + ": " + fault;
+            if (!parse_decimal(operands[i + 1], a.colour[i], fault)) {
+                error = std::string(unit_name(a.view_space, i)) + ": " + fault;
                 return false;
             }
         }
@@ -233,6 +259,7 @@ bool parse_arguments(int argc, const char* const* argv, Arguments& a, std::strin
     }
 
     a.command = Command::mesh;
+    if (space.given && !parse_view_space(space.value, a.command, a.view_space, error)) return false;
     if (operands.size() != 3) {
         error = "mesh takes MODEL and FILE; got " + arguments_count(operands.size() - 1);
         return false;

@@ -1,6 +1,8 @@
 #pragma once
 // The command line of gamut-info: what to do, or what is wrong with it.
 
+#include "color/view_space.h"
+
 #include <string>
 #include <string_view>
 
@@ -8,17 +10,21 @@ namespace info {
 
 enum class Command { table, inside, mesh, compare, rings, chromaticity, help, version };
 enum class TableFormat { text, json, csv };
-// What compare's text matrix is of: CIELAB or XYZ volumes, or xy or u'v' chromaticity areas.
+// What compare's text matrix is of: CIELAB or XYZ volumes, or xy or u'v' chromaticity areas. Not
+// the spaces a solid is seen in (::Space, color/view_space.h), which inside and mesh take.
 enum class Space { lab, xyz, xy, uv };
 enum class MeshFormat { ply_binary, ply_ascii, obj };
 
 struct Arguments {
     Command command = Command::table;
     TableFormat table_format = TableFormat::text;
-    // inside: the three numbers as typed and their values, or read from standard input
+    // inside: the three numbers as typed and their values in view_space's units, or read from
+    // standard input
     bool inside_stdin = false;
-    std::string_view xyz_text[3];
-    double xyz[3] = {0, 0, 0};
+    std::string_view colour_text[3];
+    double colour[3] = {0, 0, 0};
+    // inside: the space of the colours given; mesh: of the coordinates written
+    ::Space view_space = ::Space::xyz;
     // mesh
     int model = 0; // its number in the table of solids
     std::string file;

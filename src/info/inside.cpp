@@ -1,5 +1,6 @@
 #include "info/inside.h"
 
+#include "info/given_colour.h"
 #include "info/parse_line.h"
 
 #include <cerrno>
@@ -10,9 +11,10 @@
 
 namespace info {
 
-void put_inside_header(Output& out, std::span<const std::string> keys)
+void put_inside_header(Output& out, ::Space space, std::span<const std::string> keys)
 {
-    put(out, "# x y z");
+    put(out, "# ");
+    put(out, header_names(space));
     for (const std::string& key : keys) {
         put(out, ' ');
         put(out, key);
@@ -32,8 +34,8 @@ void put_inside_line(
     put(out, '\n');
 }
 
-int inside_stream(int in_fd, Output& out, std::span<const std::string> keys, Classify classify,
-    std::string& error)
+int inside_stream(int in_fd, Output& out, const SpaceMap& given, std::span<const std::string> keys,
+    Classify classify, std::string& error)
 {
     constexpr std::size_t block = 1 << 20;
     std::vector<char> buffer(2 * block);
@@ -42,7 +44,7 @@ int inside_stream(int in_fd, Output& out, std::span<const std::string> keys, Cla
     const std::unique_ptr<bool[]> in(new bool[keys.size()]);
     bool at_end = false;
     bool short_read = false;
-    put_inside_header(out, keys);
+    put_inside_header(out, given.space(), keys);
 
     while (!at_end) {
         // A short read means the input comes as it is typed or piped: answer what came so far
@@ -72,11 +74,15 @@ int inside_stream(int in_fd, Output& out, std::span<const std::string> keys, Cla
             ++line_number;
             Triple triple;
             std::string fault;
-            switch (
-                parse_line(std::string_view(buffer.data() + start, stop - start), triple, fault)) {
+            Line line =
+                parse_line(std::string_view(buffer.data() + start, stop - start), triple, fault);
+            double xyz[3];
+            if (line == Line::triple && !given_xyz(given, triple.value, xyz, fault))
+                line = Line::bad;
+            switch (line) {
             case Line::blank: break;
             case Line::triple: {
-                classify(triple.value, in.get());
+                classify(xyz, in.get());
                 put_inside_line(out, triple.text, in.get(), keys.size());
                 break;
             }

@@ -1,6 +1,7 @@
 #pragma once
 // `inside`: for each colour, in or out of each solid.
 
+#include "color/view_space.h"
 #include "info/output.h"
 
 #include <span>
@@ -24,16 +25,18 @@ using Classify = void (*)(const double xyz[3], bool in[]);
 // The measured answer; measure::prepare() must have run.
 void classify_by_measure(const double xyz[3], bool in[]);
 
-// The header line naming the columns by their solids' keys.
-void put_inside_header(Output& out, std::span<const std::string> keys);
+// The header line naming the three numbers in the space's units, then the columns by their solids'
+// keys.
+void put_inside_header(Output& out, ::Space space, std::span<const std::string> keys);
 // One line: the three numbers as typed, then in or out for each of the columns.
 void put_inside_line(
     Output& out, const std::string_view text[3], const bool in[], std::size_t columns);
 
-// Reads lines from in_fd to its end and answers each triple on out, in the columns keys names.
-// Returns 0; 2 with error naming the line for a line that is not three numbers (the lines before
-// it are answered); 1 with error when reading or writing fails.
-int inside_stream(int in_fd, Output& out, std::span<const std::string> keys, Classify classify,
-    std::string& error);
+// Reads lines from in_fd to its end and answers each triple, a colour in the units of given's
+// space, on out, in the columns keys names. Returns 0; 2 with error naming the line for a line
+// that is not three numbers or not a colour (the lines before it are answered); 1 with error when
+// reading or writing fails.
+int inside_stream(int in_fd, Output& out, const SpaceMap& given, std::span<const std::string> keys,
+    Classify classify, std::string& error);
 
 } // namespace info

@@ -1,12 +1,12 @@
 // gamut-info: the numbers and meshes of the viewer's solids, without a display.
 
 #include "color/colorsetup.h"
-#include "own/add_solids.h"
 #include "color/refwhite.h"
 #include "color/solids.h"
 #include "info/atomic_file.h"
 #include "info/cli.h"
 #include "info/compare.h"
+#include "info/given_colour.h"
 #include "info/inside.h"
 #include "info/mesh_file.h"
 #include "info/output.h"
@@ -15,10 +15,13 @@
 #include "info/table.h"
 #include "info/usage.h"
 #include "measure/measure.h"
+#include "measure/spacemesh.h"
+#include "own/add_solids.h"
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -60,21 +63,36 @@ int run_table(info::TableFormat format)
 int run_inside(const info::Arguments& a)
 {
     measure::prepare();
+    const SpaceMap given(a.view_space);
     info::Output out = info::make_output(STDOUT_FILENO, 1 << 20);
     const std::vector<std::string>& keys = info::inside_columns().keys;
+    std::string error;
     if (!a.inside_stdin) {
+        double xyz[3];
+        if (!info::given_xyz(given, a.colour, xyz, error)) return bad_input(error);
         const std::unique_ptr<bool[]> in(new bool[keys.size()]);
-        info::classify_by_measure(a.xyz, in.get());
-        info::put_inside_header(out, keys);
-        info::put_inside_line(out, a.xyz_text, in.get(), keys.size());
+        info::classify_by_measure(xyz, in.get());
+        info::put_inside_header(out, a.view_space, keys);
+        info::put_inside_line(out, a.colour_text, in.get(), keys.size());
         return info::flush(out) ? 0 : output_failure(out.error);
     }
-    std::string error;
     const int status =
-        info::inside_stream(STDIN_FILENO, out, keys, info::classify_by_measure, error);
+        info::inside_stream(STDIN_FILENO, out, given, keys, info::classify_by_measure, error);
     if (status == 2) return bad_input(error);
     if (status != 0) std::fprintf(stderr, "gamut-info: %s\n", error.c_str());
     return status;
+}
+
+// What a mesh file's coordinates are, for its header.
+const char* mesh_space(Space space)
+{
+    switch (space) {
+    case Space::xyz: break;
+    case Space::xyy: return "CIE 1931 xyY: x, y, Y; D65 white at Y = 1";
+    case Space::lab: return "CIELAB: L*, a*, b*; D65 white carried to D50 by Bradford";
+    case Space::cam16ucs: return "CAM16-UCS: J', a', b'; D65 white at Y = 100";
+    }
+    return "CIE 1931 XYZ, D65 white at Y = 1";
 }
 
 int run_mesh(const info::Arguments& a)
@@ -83,9 +101,14 @@ int run_mesh(const info::Arguments& a)
         measure::prepare();
     else
         measure::prepare_forms();
-    const measure::Mesh mesh = measure::mesh(a.model);
+    measure::Mesh mesh;
+    try {
+        mesh = measure::space_mesh(a.model, a.view_space);
+    } catch (const std::domain_error& e) {
+        return bad_input(e.what());
+    }
     const std::string comment =
-        "gamut-info " + solid(a.model).name + " in CIE 1931 XYZ, D65 white at Y = 1";
+        "gamut-info " + solid(a.model).name + " in " + mesh_space(a.view_space);
     const std::string error =
         info::write_file_atomically(a.file, info::encode_mesh(mesh, a.mesh_format, comment));
     return error.empty() ? 0 : bad_input(error);

@@ -10,9 +10,9 @@ namespace info {
 // clang-format off
 #define USAGE_LINES \
     "usage: gamut-info [--json | --csv]\n" \
-    "       gamut-info inside X Y Z\n" \
-    "       gamut-info inside -\n" \
-    "       gamut-info mesh [--ascii] MODEL FILE\n" \
+    "       gamut-info inside [--space xyz|lab|xyy] X Y Z\n" \
+    "       gamut-info inside [--space xyz|lab|xyy] -\n" \
+    "       gamut-info mesh [--ascii] [--space xyz|xyy|lab|cam16ucs] MODEL FILE\n" \
     "       gamut-info compare [--space lab|xyz|xy|uv] [--json | --csv]\n" \
     "       gamut-info rings MODEL [--reference MODEL] [-o FILE.svg | --json]\n" \
     "       gamut-info chromaticity [--uv] [-o FILE.svg]\n" \
@@ -30,12 +30,14 @@ const std::string_view help_text =
     "  (no command)   the table: volumes in XYZ and CIELAB, shares of the optimal solid,\n"
     "                 corners outside it, chromaticity areas\n"
     "  --json, --csv  the table for programs, shares as fractions 0 to 1\n"
-    "  inside X Y Z   in or out of the optimal solid, srgb, p3-d65, adobe-rgb, rec2020\n"
+    "  inside X Y Z   in or out of the optimal solid, srgb, p3-d65, adobe-rgb, rec2020;\n"
+    "                 --space lab reads L* a* b* (D50), --space xyy x y Y instead\n"
     "  inside -       the same for each line of standard input (X Y Z; # comments)\n"
     "  mesh MODEL FILE\n"
     "                 the solid's surface as a coloured triangle mesh, PLY (binary; text\n"
     "                 with --ascii) or OBJ by FILE's extension; MODEL is srgb, p3-d65,\n"
-    "                 adobe-rgb, rec2020, optimal, or 1 to 5\n"
+    "                 adobe-rgb, rec2020, optimal, or 1 to 5; --space xyy, lab or\n"
+    "                 cam16ucs writes x y Y, L* a* b* or CAM16-UCS J' a' b' instead of XYZ\n"
     "  compare        for every two solids: how much of the column's the row covers, and\n"
     "                 the ratio of their sizes; CIELAB unless --space says xyz, xy or uv;\n"
     "                 --json and --csv give every pair in every space\n"

@@ -43,6 +43,8 @@ bool insidebox(const Box& b, Point p);
 Point boxcorner(const Box& b, Corner c);
 Point sampledcorner(const SampledSurface& s, Corner c);
 
+// Colours every vertex as the viewer draws that point of solid model.
+void paint(Mesh& m, int model);
 // The meshes of measure::mesh(), coloured as the viewer draws solid model.
 Mesh boxmesh(const Box& b, int model);
 Mesh optimalmesh(int model);

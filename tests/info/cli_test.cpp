@@ -86,10 +86,11 @@ TEST(Arguments, InsideTakesThreeNumbersOrStandardInput)
     ASSERT_TRUE(p.ok) << p.error;
     EXPECT_EQ(p.a.command, Command::inside);
     EXPECT_FALSE(p.a.inside_stdin);
-    EXPECT_EQ(p.a.xyz[0], 0.2);
-    EXPECT_EQ(p.a.xyz[1], -0.1);
-    EXPECT_EQ(p.a.xyz[2], 0.1);
-    EXPECT_EQ(p.a.xyz_text[2], "+1e-1");
+    EXPECT_EQ(p.a.colour[0], 0.2);
+    EXPECT_EQ(p.a.colour[1], -0.1);
+    EXPECT_EQ(p.a.colour[2], 0.1);
+    EXPECT_EQ(p.a.colour_text[2], "+1e-1");
+    EXPECT_EQ(p.a.view_space, ::Space::xyz);
 
     p = parse({"inside", "-"});
     ASSERT_TRUE(p.ok) << p.error;
@@ -98,7 +99,36 @@ TEST(Arguments, InsideTakesThreeNumbersOrStandardInput)
     // After --, a word like an option is an operand.
     p = parse({"inside", "--", "-1", "-.5", "-2e-3"});
     ASSERT_TRUE(p.ok) << p.error;
-    EXPECT_EQ(p.a.xyz[1], -0.5);
+    EXPECT_EQ(p.a.colour[1], -0.5);
+}
+
+// inside reads colours in the spaces whose units carry back to XYZ; mesh writes any of the four.
+TEST(Arguments, InsideAndMeshTakeTheSpaceASolidIsSeenIn)
+{
+    const struct {
+        std::vector<const char*> words;
+        ::Space space;
+    } cases[] = {
+        {{"inside", "--space", "lab", "50", "-20", "10"}, ::Space::lab},
+        {{"inside", "-", "--space=xyy"}, ::Space::xyy},
+        {{"inside", "--space", "xyz", "1", "1", "1"}, ::Space::xyz},
+        {{"mesh", "--space", "cam16ucs", "optimal", "a.ply"}, ::Space::cam16ucs},
+        {{"mesh", "srgb", "a.obj", "--space=xyy"}, ::Space::xyy},
+        {{"mesh", "--ascii", "--space", "lab", "2", "a.ply"}, ::Space::lab},
+        {{"mesh", "srgb", "a.obj"}, ::Space::xyz},
+    };
+    for (const auto& c : cases) {
+        const Parsed p = parse(c.words);
+        ASSERT_TRUE(p.ok) << p.error;
+        EXPECT_EQ(p.a.view_space, c.space) << c.words.back();
+    }
+    // The numbers keep their text, to be echoed, and their values in the space's units.
+    const Parsed p = parse({"inside", "--space", "lab", "50", "-2e1", "+10"});
+    EXPECT_EQ(p.a.colour[1], -20);
+    EXPECT_EQ(p.a.colour_text[1], "-2e1");
+    // compare's spaces are its own.
+    EXPECT_EQ(parse({"compare", "--space", "xyz"}).a.view_space, ::Space::xyz);
+    EXPECT_EQ(parse({"compare", "--space", "xyz"}).a.space, info::Space::xyz);
 }
 
 TEST(Arguments, MeshModelsByKeyOrNumberAndFormatsByExtension)
@@ -147,7 +177,8 @@ TEST(Arguments, MistakesAreNamed)
         {{"mesh", "--csv", "srgb", "a.ply"}, "--csv applies to the table and compare only"},
         {{"rings", "srgb", "--csv"}, "--csv applies to the table and compare only"},
         {{"chromaticity", "--json"}, "--json applies to the table, compare and rings only"},
-        {{"--space", "xy"}, "--space applies to compare only"},
+        {{"--space", "xy"}, "--space applies to compare, inside and mesh only"},
+        {{"rings", "srgb", "--space", "lab"}, "--space applies to compare, inside and mesh only"},
         {{"compare", "--space"}, "--space needs a value"},
         {{"compare", "--space", "rgb"}, "unknown space 'rgb' (lab, xyz, xy, uv)"},
         {{"compare", "srgb"}, "compare takes no arguments; got 1 argument"},
@@ -178,6 +209,26 @@ TEST(Arguments, MistakesAreNamed)
             "inside takes three numbers X Y Z, or - to read them from standard input; got 4 "
             "arguments"},
         {{"inside", "1", "two", "3"}, "Y: 'two' is not a number"},
+        {{"inside", "--space", "lab", "50", "a", "3"}, "a*: 'a' is not a number"},
+        {{"inside", "--space", "xyy", "0.3", "0.3", "nan"}, "Y: 'nan' is not a finite number"},
+        {{"inside", "--space", "xyy", "0.3", "0.3"},
+            "inside takes three numbers x y Y, or - to read them from standard input; got 2 "
+            "arguments"},
+        {{"inside", "--space", "lab"},
+            "inside takes three numbers L* a* b*, or - to read them from standard input; got 0 "
+            "arguments"},
+        {{"inside", "--space", "cam16ucs", "1", "2", "3"},
+            "inside reads no colours in cam16ucs (xyz, lab, xyy)"},
+        {{"inside", "-", "--space", "xy"}, "unknown space 'xy' for inside (xyz, lab, xyy)"},
+        {{"inside", "--space", "LAB", "1", "2", "3"},
+            "unknown space 'LAB' for inside (xyz, lab, xyy)"},
+        {{"mesh", "--space", "uv", "srgb", "a.ply"},
+            "unknown space 'uv' for mesh (xyz, xyy, lab, cam16ucs)"},
+        {{"mesh", "--space=", "srgb", "a.ply"},
+            "unknown space '' for mesh (xyz, xyy, lab, cam16ucs)"},
+        {{"inside", "-", "--space"}, "--space needs a value"},
+        {{"mesh", "srgb", "a.ply", "--space"}, "--space needs a value"},
+        {{"compare", "--space", "cam16ucs"}, "unknown space 'cam16ucs' (lab, xyz, xy, uv)"},
         {{"inside", "1", "2", "inf"}, "Z: 'inf' is not a finite number"},
         {{"inside", "1e999", "2", "3"}, "X: '1e999' is not a finite number"},
         {{"mesh", "srgb"}, "mesh takes MODEL and FILE; got 1 argument"},

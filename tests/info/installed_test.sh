@@ -3,7 +3,8 @@
 # its three formats (JSON read by Python's json module), inside for arguments and standard
 # input, and a mesh of every format and of the optimal solid, checked for closure (each edge in two triangles, once in
 # each direction), for no repeated vertex position and no triangle of zero area, and for its volume
-# against the table's.
+# against the table's; and meshes in CIELAB (its volume against the table's CIELAB volume), xyY
+# and CAM16-UCS.
 set -euo pipefail
 build="$1"
 tmp="$(mktemp -d)"
@@ -24,6 +25,9 @@ printf '# grey, a colour beyond every solid, and one beyond the RGB solids only\
 "$prog" mesh --ascii p3-d65 "$tmp/p3.ply"
 "$prog" mesh 4 "$tmp/rec2020.obj"
 "$prog" mesh optimal "$tmp/optimal.ply"
+"$prog" mesh --space lab srgb "$tmp/srgb-lab.obj"
+"$prog" mesh --space xyy --ascii rec2020 "$tmp/rec2020-xyy.ply"
+"$prog" mesh --space cam16ucs p3-d65 "$tmp/p3-cam16ucs.ply"
 
 python3 - "$tmp" <<'PY'
 import collections, csv, json, struct, sys
@@ -148,8 +152,19 @@ for name, key in [("srgb.ply", "srgb"), ("p3.ply", "p3-d65"), ("rec2020.obj", "r
     # Positive: the triangles face outward. Within 1e-4 of the table: the coordinates are floats.
     check(abs(v / solids[key]["volume"] - 1) < 1e-4, f"{name}: volume {v}, table {solids[key]['volume']}")
 
+# In the other spaces: closed and outward; CIELAB's within two per mille of the table's volume.
+for name, key in [("srgb-lab.obj", "srgb"), ("rec2020-xyy.ply", ""), ("p3-cam16ucs.ply", "")]:
+    path = f"{tmp}/{name}"
+    verts, faces = read_obj(path) if name.endswith(".obj") else read_ply(path)
+    no_repeats_nor_flat_triangles(name, verts, faces)
+    v = closed_volume(name, verts, faces)
+    check(v > 0, f"{name}: volume {v}")
+    if key:
+        check(abs(v / solids[key]["volume_lab"] - 1) < 2e-3,
+              f"{name}: volume {v}, table {solids[key]['volume_lab']}")
+
 if failures:
     print("FAIL:\n  " + "\n  ".join(failures), file=sys.stderr)
     sys.exit(1)
-print("installed gamut-info: table, json, csv, inside and six meshes checked")
+print("installed gamut-info: table, json, csv, inside and seven meshes checked")
 PY

@@ -31,7 +31,9 @@ seen() {
 "$write_profiles" "$tmp"
 for run in "optimal optimal.ply" "--ascii optimal optimal-text.ply" "optimal optimal.obj" \
     "srgb srgb.ply" "--ascii rec2020 rec2020.ply" "p3-d65 p3.obj" \
-    "--profile ink=$tmp/print.icc ink ink.ply" "--profile ink=$tmp/print.icc ink ink.obj"; do
+    "--profile ink=$tmp/print.icc ink ink.ply" "--profile ink=$tmp/print.icc ink ink.obj" \
+    "--space xyy --ascii optimal optimal-xyy.ply" "--space cam16ucs rec2020 rec2020-cam16ucs.obj" \
+    "--space lab --profile ink=$tmp/print.icc ink ink-lab.ply"; do
     read -r -a args <<<"$run"
     file="$tmp/${args[-1]}"
     "$prog" mesh "${args[@]:0:${#args[@]}-1}" "$file"

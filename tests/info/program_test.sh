@@ -45,6 +45,16 @@ expect 2 "${p}cannot write $tmp/missing/a.ply: No such file or directory" "" \
 mkdir "$tmp/taken.obj"
 expect 2 "${p}cannot write $tmp/taken.obj: Is a directory" "" mesh 1 "$tmp/taken.obj"
 expect 2 "${p}unknown space 'rgb' (lab, xyz, xy, uv)" "" compare --space rgb
+expect 2 "${p}unknown space 'rgb' for inside (xyz, lab, xyy)" "" inside --space rgb 1 1 1
+expect 2 "${p}inside reads no colours in cam16ucs (xyz, lab, xyy)" "" \
+    inside --space cam16ucs -
+expect 2 "${p}unknown space 'xy' for mesh (xyz, xyy, lab, cam16ucs)" "" \
+    mesh --space xy srgb "$tmp/a.ply"
+expect 2 "${p}--space applies to compare, inside and mesh only" "" rings srgb --space lab
+expect 2 "${p}a*: 'O' is not a number" "" inside --space lab 50 O 0
+expect 2 "${p}y = 0 gives no colour in xyY" "" inside --space xyy 0.3 0 0.5
+expect 2 "${p}standard input, line 2: y = 0 gives no colour in xyY" \
+    $'0.3127 0.329 0.5\n0.3,0,0.5\n' inside --space xyy -
 expect 2 "${p}rings takes MODEL; got 0 arguments" "" rings
 expect 2 "${p}unknown model 'cmyk' (srgb, p3-d65, adobe-rgb, rec2020, optimal, or 1 to 5)" "" \
     rings srgb --reference cmyk
@@ -84,6 +94,9 @@ expect_line "${p}--profile srgb=$pr/sRGB-v2.icc: the key 'srgb' is taken already
 expect_line "${p}--primaries p3-v4=0.64,0.33,0.3,0.6,0.15,0.06: the key 'p3-v4' is taken already" \
     --profile "$pr/P3-v4.icc" --primaries p3-v4=0.64,0.33,0.3,0.6,0.15,0.06
 expect_line "${p}--profile needs [KEY=]FILE" mesh 1 "$tmp/a.ply" --profile
+# The white outside the primaries' triangle: some of the solid's colours have X + Y + Z < 0.
+expect_line "${p}bad holds colours of X + Y + Z <= 0, which have no place in xyY" \
+    mesh --space xyy bad "$tmp/a.ply" --primaries bad=0.7,0.3,0.6,0.39,0.65,0.25
 expect_line "${p}$pr/cmyk.icc: a CMYK profile; only RGB profiles can be shown" \
     mesh 6 "$tmp/a.ply" --profile "$pr/cmyk.icc"
 [ ! -e "$tmp/a.ply" ] || { echo "FAIL: a mesh written after a bad profile" >&2; fail=1; }
@@ -120,6 +133,31 @@ PY
     "$prog" rings srgb --reference ink --json "${own[@]}" | grep -q '"volume_lab_0_100": ' ||
     { echo "FAIL: rings of a table's solid" >&2; fail=1; }
 rm -rf "$profiles" "$tmp/ink.ply" "$tmp/ink.svg"
+
+# The spaces: inside names the numbers in their units and answers as for their XYZ (the grey of
+# L* 50 lies in every solid; xyY's 0.2, 0.6 lies outside sRGB's and P3's triangles of primaries);
+# the XYZ mesh is the same file with --space xyz as without; the others say their space.
+"$prog" inside --space lab 50 0 0 >"$tmp/out" &&
+    [ "$(cat "$tmp/out")" = $'# L* a* b* optimal srgb p3-d65 adobe-rgb rec2020\n50 0 0 in in in in in' ] ||
+    { echo "FAIL: inside --space lab: $(cat "$tmp/out")" >&2; fail=1; }
+printf '0.3127 0.329 0.4\n0.2, 0.6, 0.2 # green\n' | "$prog" inside - --space=xyy >"$tmp/out" &&
+    [ "$(cat "$tmp/out")" = $'# x y Y optimal srgb p3-d65 adobe-rgb rec2020\n0.3127 0.329 0.4 in in in in in\n0.2 0.6 0.2 in out out in in' ] ||
+    { echo "FAIL: inside --space xyy -: $(cat "$tmp/out")" >&2; fail=1; }
+for run in "srgb a.ply" "--ascii srgb a.ply" "srgb a.obj" "optimal a.ply"; do
+    read -r -a args <<<"$run"
+    file="${args[-1]}"
+    "$prog" mesh "${args[@]:0:${#args[@]}-1}" "$tmp/plain-$file" &&
+        "$prog" mesh --space xyz "${args[@]:0:${#args[@]}-1}" "$tmp/xyz-$file" &&
+        cmp -s "$tmp/plain-$file" "$tmp/xyz-$file" ||
+        { echo "FAIL: mesh --space xyz $run differs from mesh $run" >&2; fail=1; }
+    rm -f "$tmp/plain-$file" "$tmp/xyz-$file"
+done
+for space in "xyy:CIE 1931 xyY: x, y, Y" "lab:CIELAB: L*, a*, b*" "cam16ucs:CAM16-UCS: J', a', b'"; do
+    "$prog" mesh --space "${space%%:*}" rec2020 "$tmp/s.obj" &&
+        head -n1 "$tmp/s.obj" | grep -qF "# gamut-info Rec. 2020 in ${space#*:};" ||
+        { echo "FAIL: mesh --space ${space%%:*}: $(head -n1 "$tmp/s.obj")" >&2; fail=1; }
+done
+rm -f "$tmp/s.obj"
 
 # Not the user's fault: standard output cannot be written.
 "$prog" >/dev/full 2>"$tmp/err"

@@ -10,8 +10,6 @@
 
 namespace measure::detail {
 
-namespace {
-
 void paint(Mesh& m, int model)
 {
     loadmatrices(solid(model).matrices);
@@ -23,8 +21,6 @@ void paint(Mesh& m, int model)
             static_cast<std::uint8_t>(b)});
     }
 }
-
-} // namespace
 
 Mesh boxmesh(const Box& b, int model)
 {
