@@ -54,6 +54,8 @@ Cam16Conditions cam16_conditions(
         aw[i] = compress(v.fl, v.d_rgb[i] * rgbw[i]);
     }
     v.aw = achromatic(aw, v.nbb);
+    v.chroma_factor = std::pow(1.64 - std::pow(0.29, v.n), 0.73);
+    v.fl_root = std::pow(v.fl, 0.25);
     return v;
 }
 
@@ -71,9 +73,8 @@ Cam16 cam16(const Cam16Conditions& v, const Xyz& xyz)
     const double J = A < 0 ? -j : j;
     const double t = (50000.0 / 13 * v.nc * v.ncb * et * std::sqrt(ca * ca + cb * cb)) /
         (a[0] + a[1] + 21.0 / 20 * a[2]);
-    const double C = std::pow(std::fabs(t), 0.9) * std::sqrt(std::fabs(J) / 100) *
-        std::pow(1.64 - std::pow(0.29, v.n), 0.73);
-    return {J, C, C * std::pow(v.fl, 0.25), h};
+    const double C = std::pow(std::fabs(t), 0.9) * std::sqrt(std::fabs(J) / 100) * v.chroma_factor;
+    return {J, C, C * v.fl_root, h};
 }
 
 void cam16_ucs(const Cam16& c, double jab[3])

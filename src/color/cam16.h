@@ -15,8 +15,10 @@ struct Cam16Conditions {
     double d_rgb[3]; // the degree of adaptation per cone response, D Y_w / RGB_w + 1 - D
     double fl;       // the luminance-level adaptation factor F_L
     double n, z, nbb, ncb;
-    double c, nc; // surround: impact and chromatic induction factor
-    double aw;    // the achromatic response of the white
+    double c, nc;         // surround: impact and chromatic induction factor
+    double aw;            // the achromatic response of the white
+    double chroma_factor; // (1.64 - 0.29^n)^0.73
+    double fl_root;       // F_L^0.25
 };
 
 // White XYZ_w (Y_w = 100 in the paper's use), adapting luminance L_A in cd/m^2, background Y_b
