@@ -59,14 +59,14 @@ TEST(Startup, HelpOnceThenWindowThenCallbacksThenLoop)
         "glutInitDisplayMode", "glutCreateWindow", "glClearColor", "glOrtho", "glutDisplayFunc",
         "glutReshapeFunc", "glutKeyboardFunc", "glutSpecialFunc", "glutIdleFunc", "glutMouseFunc",
         "glutMotionFunc"};
-    // The right-button menu: "Solid" (five entries), "Mode" (two), "Compare with" (six), then
-    // the top menu of three submenus, attached, and its status callback.
-    for (int entries : {5, 2, 6}) {
+    // The right-button menu: "Solid" (five entries), "Mode" (two), "Compare with" (six),
+    // "Space" (four), then the top menu of four submenus, attached, and its status callback.
+    for (int entries : {5, 2, 6, 4}) {
         expected.push_back("glutCreateMenu");
         expected.insert(expected.end(), entries, "glutAddMenuEntry");
     }
     expected.push_back("glutCreateMenu");
-    expected.insert(expected.end(), 3, "glutAddSubMenu");
+    expected.insert(expected.end(), 4, "glutAddSubMenu");
     expected.insert(expected.end(),
         {"glutAttachMenu", "glutMenuStatusFunc", "glutMainLoop", "title=Gamuts in the XYZ space"});
     EXPECT_EQ(call_names(t), expected) << t;
@@ -173,7 +173,7 @@ TEST(Startup, OwnSolidsJoinTheKeyHelpAndTheMenus)
         if (c == "glutCreateMenu") entries.push_back(0);
         if (c == "glutAddMenuEntry") entries.back()++;
     }
-    EXPECT_EQ(entries, (std::vector<int>{7, 2, 8, 0}));
+    EXPECT_EQ(entries, (std::vector<int>{7, 2, 8, 4, 0}));
 }
 
 } // namespace
