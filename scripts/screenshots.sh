@@ -134,7 +134,7 @@ stop
 # CIELAB, and the optimal solid in xyY and in CAM16-UCS.
 start --space lab --compare srgb
 press 5; press s; shot optimal-surface-lab
-press 4; shot rec2020-surface-srgb-cage-lab
+press 4; press w; shot rec2020-wireframe-srgb-cage-lab
 stop
 start --space xyy
 press 5; press s; shot optimal-surface-xyy

@@ -11,7 +11,7 @@ trap 'rm -rf "$out"' EXIT
 names=(srgb-wireframe srgb-surface p3-d65-wireframe p3-d65-surface adobe-rgb-wireframe adobe-rgb-surface
        rec2020-wireframe rec2020-surface optimal-wireframe optimal-surface optimal-side optimal-blue
        rec2020-surface-optimal-cage optimal-surface-p3-d65-cage print-surface-optimal-cage
-       optimal-surface-lab rec2020-surface-srgb-cage-lab optimal-surface-xyy optimal-surface-cam16ucs)
+       optimal-surface-lab rec2020-wireframe-srgb-cage-lab optimal-surface-xyy optimal-surface-cam16ucs)
 full=() thumbs=()
 for n in "${names[@]}"; do full+=("$out/$n.png"); thumbs+=("$out/thumbs/$n.png"); done
 "$snap" check 800 600 "${full[@]}"
