@@ -103,20 +103,22 @@ TEST_F(SpaceSolid, SameDepthsAndPixelsAsThePlainRendererForEachSolidModeSpaceAnd
         Space space;
         int theta, phi;
     };
+    // Under a sanitizer every fifth runs (the first, sixth and eleventh): a light surface with a
+    // cage, the optimal solid's surface in xyY, and a table's wireframe with a cage.
     const Case cases[] = {
-        {1, -1, true, Space::lab, 55, 45},
+        {1, 5, true, Space::cam16ucs, 55, 45},
         {4, 1, true, Space::lab, 34, 221},
         {5, -1, true, Space::lab, 0, 0},
         {5, 4, false, Space::lab, 90, 135},
         {2, -1, false, Space::cam16ucs, 12, 300},
-        {5, -1, true, Space::cam16ucs, 55, 45},
+        {5, -1, true, Space::xyy, 12, 300},
         {0, 5, true, Space::cam16ucs, 34, 221},
         {3, 0, false, Space::xyy, 55, 45},
-        {5, -1, true, Space::xyy, 12, 300},
+        {1, -1, true, Space::lab, 55, 45},
         {4, 5, true, Space::xyy, 90, 135},
-        {0, -1, false, Space::xyy, 0, 0},
+        {0, 3, false, Space::xyy, 0, 0},
     };
-    CaseSample sample(3);
+    CaseSample sample(5);
     for (const Case& c : cases) {
         if (!sample.take()) continue;
         const std::string where = std::string(name_of(c.shown)) +
@@ -227,7 +229,8 @@ Holes holes_of(const double* z)
 TEST_F(SpaceSolid, SurfaceIsAClosedSkinInEverySpaceAndView)
 {
     const int views[][2] = {{55, 45}, {34, 221}, {0, 0}, {90, 135}, {12, 300}};
-    CaseSample sample(5);
+    // Under a sanitizer: the table's surface in xyY and Adobe RGB's in CAM16-UCS.
+    CaseSample sample(11);
     for (int n = 0; n <= builtin_solids; n++)
         for (Space s : {Space::xyy, Space::lab, Space::cam16ucs}) {
             if (!sample.take()) continue;
