@@ -4,9 +4,16 @@
 #include "color/matrix3.h"
 #include "color/refwhite.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
+
+bool finite(const double v[3])
+{
+    return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]);
+}
 
 } // namespace
 
@@ -87,11 +94,12 @@ bool SpaceMap::units(const Xyz& p, double out[3]) const
         double q[3];
         for (int r = 0; r < 3; r++) q[r] = lab_[r][0] * p.x + lab_[r][1] * p.y + lab_[r][2] * p.z;
         lab_of_frame(q, out);
-        return true;
+        return finite(out);
     }
     case Space::cam16ucs:
+        // A colour whose compressed cone responses sum to nothing has no chroma: no place.
         cam16_ucs(cam16(cam_, {100 * p.x, 100 * p.y, 100 * p.z}), out);
-        return true;
+        return finite(out);
     }
     return false;
 }

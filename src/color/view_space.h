@@ -37,7 +37,9 @@ public:
     Space space() const { return space_; }
     // The drawn coordinates of an XYZ colour; false where the space has no place for it.
     bool drawn(const Xyz& xyz, double out[3]) const;
-    // The space's own units: X Y Z; x y Y; L* a* b*; J' a' b'. False as for drawn.
+    // The space's own units: X Y Z; x y Y; L* a* b*; J' a' b'. False as for drawn, and where
+    // the numbers are not finite (CAM16 of colours far outside the spectrum's reach); out is
+    // written all the same, but for xyY's black.
     bool units(const Xyz& xyz, double out[3]) const;
     // XYZ of a colour given in the space's own units; not for CAM16-UCS (returns false), and
     // false for xyY with y = 0.

@@ -57,6 +57,9 @@ TEST_F(ViewSpace, WhiteAndBlackSitOnTheVerticalAxis)
     EXPECT_FALSE(xyy.drawn({0, 0, 0}, k));
     EXPECT_FALSE(xyy.drawn({4e-13, 3e-13, 3e-13}, k));
     EXPECT_TRUE(xyy.drawn({4e-13, 3e-13, 4e-13}, k));
+    // Where CAM16's numbers run out (scaled to Y = 100 past a double's range), no place, and no
+    // NaN handed on to the projection.
+    EXPECT_FALSE(SpaceMap(Space::cam16ucs).drawn({1e308, 1e308, 1e308}, k));
 }
 
 // Drawn CIELAB is gamut-info's L*a*b* rearranged, and CAM16-UCS grows with the colourfulness.
