@@ -76,15 +76,14 @@ double median(std::vector<double> t)
     return t[t.size() / 2];
 }
 
-TEST(KeyFrame, ArrowKeysToFlushedFrame)
+// One viewer, started with the benchmarks' two profiles and the arguments given: at each view,
+// per model and mode, the median of `count` presses, written as rows "NAME/model:.../phi:...".
+void time_keys(FILE* out, const std::string& name, std::vector<std::string> args, int count)
 {
-    ASSERT_NE(out_path, nullptr);
-    FILE* out = std::fopen(out_path, "w");
-    ASSERT_NE(out, nullptr);
-    std::fprintf(out, "name,keys,real\n");
-    xh::Viewer v({"FRAMECOUNT_FINISH=1"}, true,
+    args.insert(args.end(),
         {"--profile", bench::matrix_profile(BENCH_TMP_DIR), "--profile",
             bench::table_profile(BENCH_TMP_DIR)});
+    xh::Viewer v({"FRAMECOUNT_FINISH=1"}, true, args);
     ASSERT_TRUE(v.find_window());
     ASSERT_GE(v.wait_flushes(2, 60000), 2); // the waiting screen and the first frame
     int theta = 55, phi = 45;
@@ -103,16 +102,25 @@ TEST(KeyFrame, ArrowKeysToFlushedFrame)
                 v.send({xh::key((char)('0' + m)), xh::key(s ? 's' : 'w')});
                 quiet(v, 300);
                 std::vector<double> t;
-                for (int i = 0; i < presses; i++) {
+                for (int i = 0; i < count; i++) {
                     // left turns phi up by one degree, right back down
                     double ms = press(v, i % 2 == 0 ? XK_Left : XK_Right);
                     ASSERT_GE(ms, 0) << "no frame after a key";
                     t.push_back(ms);
                 }
-                std::fprintf(out, "\"keyframe/model:%d/surface:%d/theta:%d/phi:%d\",%d,%.3f\n", m,
-                    s, view_theta, view_phi, presses, median(t));
+                std::fprintf(out, "\"%s/model:%d/surface:%d/theta:%d/phi:%d\",%d,%.3f\n",
+                    name.c_str(), m, s, view_theta, view_phi, count, median(t));
             }
     }
+}
+
+TEST(KeyFrame, ArrowKeysToFlushedFrame)
+{
+    ASSERT_NE(out_path, nullptr);
+    FILE* out = std::fopen(out_path, "w");
+    ASSERT_NE(out, nullptr);
+    std::fprintf(out, "name,keys,real\n");
+    time_keys(out, "keyframe", {}, presses);
     std::fclose(out);
 }
 
@@ -122,38 +130,8 @@ TEST(KeyFrame, ArrowKeysToFlushedFrameInOtherSpaces)
     ASSERT_NE(out_path, nullptr);
     FILE* out = std::fopen(out_path, "a");
     ASSERT_NE(out, nullptr);
-    for (const char* space : {"xyy", "lab", "cam16ucs"}) {
-        xh::Viewer v({"FRAMECOUNT_FINISH=1"}, true,
-            {"--space", space, "--profile", bench::matrix_profile(BENCH_TMP_DIR), "--profile",
-                bench::table_profile(BENCH_TMP_DIR)});
-        ASSERT_TRUE(v.find_window());
-        ASSERT_GE(v.wait_flushes(2, 60000), 2);
-        int theta = 55, phi = 45;
-        for (const auto& [view_theta, view_phi] : bench::views) {
-            std::vector<xh::Key> keys = {xh::key('w')};
-            for (; theta > view_theta; theta--) keys.push_back({XK_Down});
-            for (; theta < view_theta; theta++) keys.push_back({XK_Up});
-            const bool up = (view_phi - phi + 360) % 360 <= 180;
-            for (; phi != view_phi; phi = (phi + (up ? 1 : 359)) % 360)
-                keys.push_back({KeySym(up ? XK_Left : XK_Right)});
-            v.send(keys);
-            quiet(v, 300);
-            for (int m = 1; m <= 7; m++)
-                for (int s = 0; s <= 1; s++) {
-                    v.send({xh::key((char)('0' + m)), xh::key(s ? 's' : 'w')});
-                    quiet(v, 300);
-                    std::vector<double> t;
-                    for (int i = 0; i < 9; i++) {
-                        double ms = press(v, i % 2 == 0 ? XK_Left : XK_Right);
-                        ASSERT_GE(ms, 0) << "no frame after a key";
-                        t.push_back(ms);
-                    }
-                    std::fprintf(out,
-                        "\"keyframe_space/space:%s/model:%d/surface:%d/theta:%d/phi:%d\",%d,%.3f\n",
-                        space, m, s, view_theta, view_phi, 9, median(t));
-                }
-        }
-    }
+    for (const char* space : {"xyy", "lab", "cam16ucs"})
+        time_keys(out, std::string("keyframe_space/space:") + space, {"--space", space}, 9);
     std::fclose(out);
 }
 

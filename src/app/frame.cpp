@@ -268,25 +268,22 @@ void display()
         // The names again, over a solid that reaches past the axes' ends.
         grey(axis_grey);
         space_names();
-        glFlush();
-        glutIdleFunc(nullptr);
-        go = 0;
-        return;
-    }
-    switch (shown.kind) {
-    case SolidKind::optimal: optsolid(view, surface != 0); break;
-    case SolidKind::rgb: rgbsolid(view, ngrid, dgrid); break;
-    case SolidKind::sampled: surfsolid(view, *shown.surface, ngrid, dgrid); break;
-    }
-    if (cage_shown()) {
-        const Solid& c = solid(cmp);
-        switch (c.kind) {
-        case SolidKind::optimal: optcage(view); break;
-        case SolidKind::rgb: rgbcage(view, c.matrices); break;
-        case SolidKind::sampled: surfcage(view, *c.surface); break;
+    } else {
+        switch (shown.kind) {
+        case SolidKind::optimal: optsolid(view, surface != 0); break;
+        case SolidKind::rgb: rgbsolid(view, ngrid, dgrid); break;
+        case SolidKind::sampled: surfsolid(view, *shown.surface, ngrid, dgrid); break;
         }
+        if (cage_shown()) {
+            const Solid& c = solid(cmp);
+            switch (c.kind) {
+            case SolidKind::optimal: optcage(view); break;
+            case SolidKind::rgb: rgbcage(view, c.matrices); break;
+            case SolidKind::sampled: surfcage(view, *c.surface); break;
+            }
+        }
+        if (optimal && cp + sp < 0) draw_yaxis();
     }
-    if (optimal && cp + sp < 0) draw_yaxis();
     glFlush();
 
     glutIdleFunc(nullptr);

@@ -17,38 +17,20 @@ bool finite(const double v[3])
 
 } // namespace
 
-const char* space_word(Space s)
-{
-    switch (s) {
-    case Space::xyz: return "xyz";
-    case Space::xyy: return "xyy";
-    case Space::lab: return "lab";
-    case Space::cam16ucs: return "cam16ucs";
-    }
-    return "";
-}
+namespace {
 
-const char* space_name(Space s)
-{
-    switch (s) {
-    case Space::xyz: return "XYZ";
-    case Space::xyy: return "xyY";
-    case Space::lab: return "CIELAB";
-    case Space::cam16ucs: return "CAM16-UCS";
-    }
-    return "";
-}
+// In the order of Space: the option's word, the menu's name, the legend's line.
+struct SpaceTexts {
+    const char *word, *name, *legend;
+};
+constexpr SpaceTexts texts[4] = {{"xyz", "XYZ", ""}, {"xyy", "xyY", "Space: xyY"},
+    {"lab", "CIELAB", "Space: CIELAB (D50)"}, {"cam16ucs", "CAM16-UCS", "Space: CAM16-UCS"}};
 
-const char* space_legend(Space s)
-{
-    switch (s) {
-    case Space::xyz: return "";
-    case Space::xyy: return "Space: xyY";
-    case Space::lab: return "Space: CIELAB (D50)";
-    case Space::cam16ucs: return "Space: CAM16-UCS";
-    }
-    return "";
-}
+} // namespace
+
+const char* space_word(Space s) { return texts[static_cast<int>(s)].word; }
+const char* space_name(Space s) { return texts[static_cast<int>(s)].name; }
+const char* space_legend(Space s) { return texts[static_cast<int>(s)].legend; }
 
 std::optional<Space> space_of_word(std::string_view word)
 {

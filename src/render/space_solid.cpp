@@ -185,6 +185,3 @@ void draw_space_cage(const View& view)
     resolve(view, cage_dots);
     winners_white();
 }
-
-SpaceDots space_solid_dots() { return {solid_x, solid_y, solid_z, solid_dots.n}; }
-SpaceDots space_cage_dots() { return {cage_x, cage_y, cage_z, cage_dots.n}; }

@@ -16,11 +16,3 @@ int build_space_cage(const Shape& shape, const SpaceMap& map);
 
 void draw_space_solid(const View& view);
 void draw_space_cage(const View& view);
-
-// The samples kept, in drawing order (tests, and the reference renderer).
-struct SpaceDots {
-    const double *x, *y, *z; // drawn coordinates
-    int n;
-};
-SpaceDots space_solid_dots();
-SpaceDots space_cage_dots();

@@ -151,6 +151,9 @@ TEST_F(SpaceSolid, SameDepthsAndPixelsAsThePlainRendererForEachSolidModeSpaceAnd
         }
         ASSERT_EQ(std::memcmp(expected_z.get(), zbuf, sizeof zbuf), 0)
             << "depths differ, " << where;
+        long covered = 0;
+        for (double cell : zbuf) covered += cell > -1000.0;
+        ASSERT_GT(covered, 2000) << "the solid is drawn at all, " << where;
         ASSERT_EQ(scene::first_difference(expected->px, gld::st.canvas), "") << where;
     }
 }
