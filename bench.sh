@@ -119,10 +119,11 @@ done
 
 echo
 echo "Frames in the other spaces (gamut-viewer --space): own work (wall time, two parts, median of"
-echo "5) and key (median of 9 presses), milliseconds; dots = points handed to GL. The first frame"
-echo "of a solid in a space makes its samples first: 'first' is that frame, at 55/45, surface."
+echo "5) and key (median of 9 presses), milliseconds; covered = pixels the solid and its cage cover"
+echo "(the solid's handed to GL as one picture). The first frame of a solid in a space makes its"
+echo "samples first: 'first' is that frame, at 55/45, surface."
 echo
-printf '%-9s %-6s %-9s %-7s %8s %7s %7s %8s\n' space model mode view points own key first
+printf '%-9s %-6s %-9s %-7s %8s %7s %7s %8s\n' space model mode view covered own key first
 for k in 1:xyy 2:lab 3:cam16ucs; do
     n=${k%:*} w=${k#*:}
     for m in 1 2 3 4 5 6 7; do
@@ -131,7 +132,7 @@ for k in 1:xyy 2:lab 3:cam16ucs; do
             for v in 55/45 34/221 0/0 90/135 12/300; do
                 key="/model:$m/surface:$s/theta:${v%/*}/phi:${v#*/}"
                 own=$(get space.csv "frame_space/space:$n$key" _median real)
-                pts=$(get space.csv "frame_space/space:$n$key" _median points)
+                pts=$(get space.csv "frame_space/space:$n$key" _median covered)
                 kf=$(get keyframe.csv "keyframe_space/space:$w$key" "" real)
                 f=nan
                 [ "$s" = 1 ] && [ "$v" = 55/45 ] && f=$first

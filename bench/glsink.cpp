@@ -1,6 +1,8 @@
 #include "glsink.h"
 
+#define GL_GLEXT_PROTOTYPES
 #include <GL/freeglut.h>
+#include <GL/glext.h>
 
 namespace glsink {
 Counts counts;
@@ -32,6 +34,12 @@ void glDrawArrays(GLenum, GLint, GLsizei count)
     if (counts.colour_array) counts.colours += count;
 }
 void glRasterPos2i(GLint, GLint) { }
+void glEnable(GLenum) { }
+void glDisable(GLenum) { }
+void glAlphaFunc(GLenum, GLclampf) { }
+void glPixelStorei(GLenum, GLint) { }
+void glWindowPos2i(GLint, GLint) { }
+void glDrawPixels(GLsizei, GLsizei, GLenum, GLenum, const GLvoid*) { }
 void glFlush() { }
 void glFinish() { }
 

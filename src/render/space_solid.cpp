@@ -176,7 +176,7 @@ void draw_space_solid(const View& view)
 {
     glPointSize(1.0);
     resolve(view, solid_dots);
-    winners_out(solid_dots.code);
+    winners_picture(solid_dots.code);
 }
 
 void draw_space_cage(const View& view)

@@ -2,9 +2,12 @@
 
 #include "color/rgb2.h"
 
+#define GL_GLEXT_PROTOTYPES // glWindowPos2i
 #include <GL/gl.h>
+#include <GL/glext.h>
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -161,7 +164,57 @@ void hand_over_coloured()
     part_cells[0].ncovered = 0;
 }
 
+// The picture of winners_picture, bottom row first as glDrawPixels reads it: cell (column, row) at
+// (canvas_h - 1 - row) * canvas_w + column, its code | 255 << 24 where a point goes, 0 elsewhere
+// between batches.
+std::uint32_t picture[canvas_cells];
+
+// The columns and rows a part's points fall in; empty when first > last.
+struct Box {
+    int first_column, last_column, first_row, last_row;
+};
+Box part_box[max_parts];
+
+// A part's share of the covered cells into the picture, their boxes kept.
+void paint_part(int part)
+{
+    Cells& c = part_cells[0];
+    int begin, end;
+    share_of(part, c.ncovered, begin, end);
+    Box box{canvas_w, -1, canvas_h, -1};
+    for (int i = begin; i < end; i++) {
+        // The same reasons to ask ahead as in colour_part.
+        if (i + 2 * ahead < end) __builtin_prefetch(&c.winner[c.covered[i + 2 * ahead]]);
+        if (i + ahead < end) __builtin_prefetch(&batch_codes[c.winner[c.covered[i + ahead]] - 1]);
+        const int cell = c.covered[i];
+        const int column = cell / canvas_h, row = cell % canvas_h;
+        picture[(canvas_h - 1 - row) * canvas_w + column] =
+            batch_codes[c.winner[cell] - 1] | 0xff000000u;
+        c.winner[cell] = 0;
+        if (column < box.first_column) box.first_column = column;
+        if (column > box.last_column) box.last_column = column;
+        if (row < box.first_row) box.first_row = row;
+        if (row > box.last_row) box.last_row = row;
+    }
+    part_box[part] = box;
+}
+
+Box both_boxes(int parts)
+{
+    Box b = part_box[0];
+    if (parts > 1) {
+        const Box& o = part_box[1];
+        if (o.first_column < b.first_column) b.first_column = o.first_column;
+        if (o.last_column > b.last_column) b.last_column = o.last_column;
+        if (o.first_row < b.first_row) b.first_row = o.first_row;
+        if (o.last_row > b.last_row) b.last_row = o.last_row;
+    }
+    return b;
+}
+
 } // namespace
+
+int window_rows = canvas_h;
 
 Cells part_cells[max_parts] = {
     {zbuf, first_winner, first_covered, 0}, {second_z, second_winner, second_covered, 0}};
@@ -203,4 +256,27 @@ void winners_white()
     glColor4f(1.0, 1.0, 1.0, 0.0);
     draw(part_cells[0].ncovered, false);
     part_cells[0].ncovered = 0;
+}
+
+void winners_picture(const std::uint32_t* codes)
+{
+    merge();
+    batch_xyz = nullptr;
+    batch_codes = codes;
+    part_box[1] = Box{canvas_w, -1, canvas_h, -1};
+    run_parts(paint_part, part_cells[0].ncovered);
+    part_cells[0].ncovered = 0;
+    const Box b = both_boxes(max_parts);
+    if (b.last_column < b.first_column) return;
+    const int width = b.last_column - b.first_column + 1;
+    std::uint32_t* first = picture + (canvas_h - 1 - b.last_row) * canvas_w + b.first_column;
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.5f);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, canvas_w);
+    glWindowPos2i(b.first_column, window_rows - 1 - b.last_row);
+    glDrawPixels(width, b.last_row - b.first_row + 1, GL_RGBA, GL_UNSIGNED_BYTE, first);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glDisable(GL_ALPHA_TEST);
+    for (int row = b.first_row; row <= b.last_row; row++)
+        std::memset(first + (b.last_row - row) * canvas_w, 0, sizeof(std::uint32_t) * width);
 }

@@ -85,3 +85,12 @@ void winners_out(SampleXYZ xyz);
 void winners_out(const std::uint32_t* codes);
 // The same in one colour, white: one glColor4f, then the points.
 void winners_white();
+
+// Like winners_out(codes), but handed over as one picture: the covered cells' box drawn with
+// glDrawPixels, the cells left out by the alpha test. The same pixels, at a cost that grows with
+// the box, not with the points (a driver that draws points one by one takes some 0.5 us each).
+void winners_picture(const std::uint32_t* codes);
+
+// The window's height in pixels, which places the picture: the canvas hangs from the window's
+// top-left corner. Set on every resize.
+extern int window_rows;

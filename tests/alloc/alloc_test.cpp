@@ -246,7 +246,7 @@ TEST(Frames, NoFrameInAnotherSpaceAllocates)
                 });
                 EXPECT_EQ(space, all_spaces[k]);
                 EXPECT_EQ(gld::count(gld::Op::Flush), 1u) << "one frame drawn";
-                EXPECT_GT(gld::count(gld::Op::Vertex2i), 1000u) << "the solid drawn";
+                EXPECT_EQ(gld::count(gld::Op::DrawPixels), 1u) << "the solid drawn";
                 EXPECT_EQ(a.news, 0);
                 EXPECT_EQ(a.mallocs, 0);
             }

@@ -1,6 +1,8 @@
 #include "gldouble.h"
 
+#define GL_GLEXT_PROTOTYPES
 #include <GL/freeglut.h>
+#include <GL/glext.h>
 
 #include <cmath>
 #include <cstdio>
@@ -20,7 +22,8 @@ const char* const names[] = {"glClearColor", "glClear", "glOrtho", "glViewport",
     "glutKeyboardFunc", "glutSpecialFunc", "glutIdleFunc", "glutMainLoop", "glutPostRedisplay",
     "glutMouseFunc", "glutMotionFunc", "glutCreateMenu", "glutAddMenuEntry", "glutAddSubMenu",
     "glutAttachMenu", "glutMenuStatusFunc", "glEnableClientState", "glDisableClientState",
-    "glVertexPointer", "glColorPointer", "glDrawArrays"};
+    "glVertexPointer", "glColorPointer", "glDrawArrays", "glEnable", "glDisable", "glAlphaFunc",
+    "glPixelStorei", "glWindowPos2i", "glDrawPixels"};
 static_assert(sizeof(names) / sizeof(names[0]) == (int)Op::Count_);
 
 void rec(Op op, double a0 = 0, double a1 = 0, double a2 = 0, double a3 = 0, double a4 = 0,
@@ -109,7 +112,11 @@ void glOrtho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdoubl
 {
     gld::rec(Op::Ortho, l, r, b, t, n, f);
 }
-void glViewport(GLint x, GLint y, GLsizei w, GLsizei h) { gld::rec(Op::Viewport, x, y, w, h); }
+void glViewport(GLint x, GLint y, GLsizei w, GLsizei h)
+{
+    gld::rec(Op::Viewport, x, y, w, h);
+    st.viewport_h = h;
+}
 void glLoadIdentity() { gld::rec(Op::LoadIdentity); }
 void glPointSize(GLfloat s) { gld::rec(Op::PointSize, s); }
 
@@ -212,6 +219,75 @@ void glDrawArrays(GLenum mode, GLint first, GLsizei count)
         glVertex2i(st.vertices[2 * i], st.vertices[2 * i + 1]);
     }
     st.begun = -1;
+}
+
+namespace {
+bool* capability(GLenum cap)
+{
+    if (cap == GL_ALPHA_TEST) return &st.alpha_test;
+    std::fprintf(stderr, "gldouble: capability %#x not supported\n", cap);
+    std::abort();
+}
+} // namespace
+
+void glEnable(GLenum cap)
+{
+    gld::rec(Op::Enable, cap);
+    *capability(cap) = true;
+}
+
+void glDisable(GLenum cap)
+{
+    gld::rec(Op::Disable, cap);
+    *capability(cap) = false;
+}
+
+void glAlphaFunc(GLenum func, GLclampf ref)
+{
+    gld::rec(Op::AlphaFunc, func, ref);
+    if (func != GL_GREATER) {
+        std::fprintf(stderr, "gldouble: only GL_GREATER as the alpha test\n");
+        std::abort();
+    }
+    st.alpha_ref = ref;
+}
+
+void glPixelStorei(GLenum pname, GLint param)
+{
+    gld::rec(Op::PixelStorei, pname, param);
+    if (pname != GL_UNPACK_ROW_LENGTH || param < 0) {
+        std::fprintf(stderr, "gldouble: only GL_UNPACK_ROW_LENGTH to store pixels\n");
+        std::abort();
+    }
+    st.row_length = param;
+}
+
+void glWindowPos2i(GLint x, GLint y)
+{
+    gld::rec(Op::WindowPos2i, x, y);
+    st.window_pos[0] = x;
+    st.window_pos[1] = y;
+}
+
+void glDrawPixels(GLsizei width, GLsizei height, GLenum format, GLenum type, const GLvoid* pixels)
+{
+    gld::rec(Op::DrawPixels, width, height, format, type);
+    if (format != GL_RGBA || type != GL_UNSIGNED_BYTE || st.begun != -1) {
+        std::fprintf(stderr, "gldouble: glDrawPixels only of 8-bit RGBA outside a batch\n");
+        std::abort();
+    }
+    const auto* p = static_cast<const std::uint8_t*>(pixels);
+    const int stride = st.row_length > 0 ? st.row_length : width;
+    for (int j = 0; j < height; j++)
+        for (int i = 0; i < width; i++) {
+            const std::uint8_t* px = p + 4 * ((size_t)j * stride + i);
+            // GL compares the alpha as a float, px[3] / 255
+            if (st.alpha_test && !((float)px[3] / 255.0f > st.alpha_ref)) continue;
+            const int x = st.window_pos[0] + i;
+            const int y = st.viewport_h - 1 - (st.window_pos[1] + j); // from the top
+            if (x >= 0 && x < gld::W && y >= 0 && y < gld::H)
+                st.canvas[y][x] = {px[0], px[1], px[2]};
+        }
 }
 
 void glRasterPos2i(GLint x, GLint y)

@@ -4,7 +4,9 @@
 // 800 x 600 memory canvas, with colours converted to 8 bits as GL converts them.
 // glDrawArrays of GL_POINTS is recorded, then each element it draws as GL defines it: a
 // glColor4f of its colour when the colour array is on, and a glVertex2i of its position; so
-// points and colours are seen alike however they were handed over.
+// points and colours are seen alike however they were handed over. glDrawPixels of 8-bit RGBA
+// at a glWindowPos2i goes onto the canvas pixel by pixel, through the alpha test when it is on
+// (GL_GREATER only), placed by the height of the last glViewport.
 
 #include <cstdint>
 #include <string>
@@ -51,6 +53,12 @@ enum class Op : std::uint8_t {
     VertexPointer,
     ColorPointer,
     DrawArrays,
+    Enable,
+    Disable,
+    AlphaFunc,
+    PixelStorei,
+    WindowPos2i,
+    DrawPixels,
     Count_
 };
 
@@ -103,6 +111,11 @@ struct State {
     bool colour_array = false;
     const int* vertices = nullptr;  // glVertexPointer's (2 GLint a vertex, packed)
     const float* colours = nullptr; // glColorPointer's (4 GLfloat a colour, packed)
+    bool alpha_test = false;
+    float alpha_ref = 0;        // glAlphaFunc's reference, GL_GREATER
+    int row_length = 0;         // GL_UNPACK_ROW_LENGTH
+    int viewport_h = H;         // the window's height, as the last glViewport gave it
+    int window_pos[2] = {0, 0}; // glWindowPos2i's, from the window's bottom-left
     bool in_text = false;
     void (*display)() = nullptr;
     void (*reshape)(int, int) = nullptr;

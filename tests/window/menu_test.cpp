@@ -86,6 +86,11 @@ TEST(Menu, SpaceByMenuAndByOptionDrawsTheExactPicture)
     expect_shows(*v, Look{4, 1, 55, 46, 1, Space::xyy}, 10000);
     choose(*v, space_menu, 0, 4);
     expect_shows(*v, Look{4, 1, 55, 46, 1});
+    // In a taller window the solid's picture still hangs from the top-left corner.
+    XResizeWindow(xh::dpy(), v->window(), 1600, 1000);
+    xh::settle();
+    choose(*v, space_menu, 2, 4);
+    expect_shows(*v, Look{4, 1, 55, 46, 1, Space::lab}, 10000, 1600, 1000);
 }
 
 TEST(Menu, CompareOptionStartsWithTheCageWhichTheSolidItNamesHides)
