@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "color/bradford.h"
+#include "color/cube_root.h"
 #include "color/refwhite.h"
 
 double lab_f(double t)
 {
-    if (t > lab_kink) return std::cbrt(t);
+    if (t > lab_kink) return cube_root(t);
     return (24389.0 / 27.0 * t + 16) / 116;
 }
 

@@ -6,8 +6,9 @@
 namespace {
 
 struct Place {
-    double p[3];
-    bool ok; // the space has a point for it
+    Xyz xyz;
+    double p[3]; // xyz carried into the space
+    bool ok;     // the space has a point for it
 };
 
 constexpr double line_far = line_step * line_step;
@@ -72,13 +73,14 @@ struct Patching {
     Place at(double u, double v) const
     {
         Place q{};
-        q.ok = map.drawn(shape.patch_at(shape, patch, u, v), q.p);
+        q.xyz = shape.patch_at(shape, patch, u, v);
+        q.ok = map.drawn(q.xyz, q.p);
         return q;
     }
 
-    void emit(double u, double v, const Place& q) const
+    void emit(const Place& q) const
     {
-        if (q.ok) out.add(shape.patch_at(shape, patch, u, v), q.p);
+        if (q.ok) out.add(q.xyz, q.p);
     }
 
     // Cell [u0, u1] x [v0, v1] with corners c00 (u0, v0), c10, c11, c01, cut `level` times.
@@ -90,10 +92,10 @@ struct Patching {
         if (!any) return;
         if ((all && reach(c00, c10, c11, c01) <= surface_reach) || level == max_levels) {
             // Each cell's first corner; the patch's far edges give their corners too.
-            emit(u0, v0, c00);
-            if (u1 == shape.nu) emit(u1, v0, c10);
-            if (v1 == shape.nv) emit(u0, v1, c01);
-            if (u1 == shape.nu && v1 == shape.nv) emit(u1, v1, c11);
+            emit(c00);
+            if (u1 == shape.nu) emit(c10);
+            if (v1 == shape.nv) emit(c01);
+            if (u1 == shape.nu && v1 == shape.nv) emit(c11);
             return;
         }
         int ku = std::max(parts_of(c00, c10), parts_of(c01, c11));
