@@ -64,6 +64,45 @@ double reach(const Place& c00, const Place& c10, const Place& c11, const Place& 
     return std::max(triangle_reach(c00, c10, c01), triangle_reach(c10, c11, c01));
 }
 
+// The reach of a parallelogram of edges a and b from the origin.
+double parallelogram_reach(const double a[3], const double b[3], int parts_a, int parts_b)
+{
+    Place o{}, pa{}, pb{}, pab{};
+    for (int k = 0; k < 3; k++) {
+        pa.p[k] = a[k] / parts_a;
+        pb.p[k] = b[k] / parts_b;
+        pab.p[k] = pa.p[k] + pb.p[k];
+    }
+    return reach(o, pa, pab, pb);
+}
+
+// The reach the parts of a cell are cut to: a little below surface_reach, where most parts of an
+// uneven cell still pass.
+constexpr double split_reach = 0.95 * surface_reach;
+
+// Into how many parts along u and along v a cell is cut: the fewest in all whose part, were the
+// cell a parallelogram of its mean edges, reaches split_reach. A sheared cell (a space tilts its
+// rows against its columns) may then keep long edges: its dots lie as closely as its shape
+// needs, not as a square's. Each part is judged again by its own corners.
+void split_counts(
+    const Place& c00, const Place& c10, const Place& c11, const Place& c01, int& ku, int& kv)
+{
+    double a[3], b[3];
+    for (int k = 0; k < 3; k++) {
+        a[k] = ((c10.p[k] - c00.p[k]) + (c11.p[k] - c01.p[k])) / 2;
+        b[k] = ((c01.p[k] - c00.p[k]) + (c11.p[k] - c10.p[k])) / 2;
+    }
+    int best = ku * kv;
+    for (int parts_a = 1; parts_a <= max_parts && parts_a < best; parts_a++)
+        for (int parts_b = 1; parts_b <= max_parts && parts_a * parts_b < best; parts_b++)
+            if (parallelogram_reach(a, b, parts_a, parts_b) <= split_reach) {
+                best = parts_a * parts_b;
+                ku = parts_a;
+                kv = parts_b;
+                break;
+            }
+}
+
 struct Patching {
     const Shape& shape;
     const SpaceMap& map;
@@ -100,6 +139,7 @@ struct Patching {
         }
         int ku = std::max(parts_of(c00, c10), parts_of(c01, c11));
         int kv = std::max(parts_of(c00, c01), parts_of(c10, c11));
+        if (all) split_counts(c00, c10, c11, c01, ku, kv);
         if (ku == 1 && kv == 1) ku = kv = 2;
         // The cut points, row by row along v; the cell's own corners kept as they are.
         Place g[max_parts + 1][max_parts + 1];

@@ -3,11 +3,12 @@
 // carried into the space is a closed skin of dots and its lines run without gaps.
 //
 // A surface patch is cut, root cell by root cell, into cells of its (u, v) coordinates, and
-// gives one dot per cell, at its first corner (and the patch's far edges at theirs). A cell is cut again while a point of it can lie more
-// than 0.475 pixel from its nearest corner (over the two triangles of its shorter diagonal):
-// along u and along v into as many equal parts as make its edges about 0.64 pixel long, or in
-// two each way where its edges are short already. So every pixel that the skin covers holds a dot, seen from any direction (a
-// projection only shortens distances). A line is cut in halves where its ends land more than
+// gives one dot per cell, at its first corner (and the patch's far edges at theirs). A cell is
+// cut again while a point of it can lie more than 0.475 pixel from its nearest corner (over the
+// two triangles of its shorter diagonal): along u and along v into the fewest equal parts in all
+// that would pass, with a little to spare, were the cell as even as a parallelogram, or in two
+// each way where it is small already. So every pixel that the skin covers holds a dot, seen from
+// any direction (a projection only shortens distances). A line is cut in halves where its ends land more than
 // line_step apart, and gives its leaves' first ends and its last end. A place the space has no
 // point for (black in xyY) is cut towards until a few levels deep (max_halvings for a line).
 

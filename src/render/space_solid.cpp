@@ -11,7 +11,7 @@
 
 namespace {
 
-// Dots of a surface: the optimal solid's in CIELAB takes 3.3 M. Its samples are made in two
+// Dots of a surface: the optimal solid's in CIELAB takes 2.0 M. Its samples are made in two
 // parts side by side, each into its own half, which are then put one after the other.
 constexpr int solid_room = 6000000;
 constexpr int cage_room = 1000000; // dots of a wireframe: at most some 0.3 M
