@@ -41,39 +41,37 @@ int parts_of(const Place& a, const Place& b)
     return n < 1 ? 1 : n > max_parts ? max_parts : static_cast<int>(n);
 }
 
-// How far a point of the triangle can lie from its nearest corner: the circumradius of an
-// acute triangle, half the longest side of another.
-double triangle_reach(const Place& a, const Place& b, const Place& c)
+// The square of how far a point of a triangle can lie from its nearest corner, from its squared
+// sides and the square of twice its area: the circumradius of an acute triangle, half the
+// longest side of another.
+double reach2_of(double ab, double bc, double ca, double twice_area2)
 {
-    const double ab = distance2(a, b), bc = distance2(b, c), ca = distance2(c, a);
     const double longest = std::max({ab, bc, ca});
-    if (2 * longest >= ab + bc + ca) return std::sqrt(longest) / 2;
+    if (2 * longest >= ab + bc + ca) return longest / 4;
+    return ab * bc * ca / (4 * twice_area2);
+}
+
+double triangle_reach2(const Place& a, const Place& b, const Place& c)
+{
     const double ux = b.p[0] - a.p[0], uy = b.p[1] - a.p[1], uz = b.p[2] - a.p[2];
     const double vx = c.p[0] - a.p[0], vy = c.p[1] - a.p[1], vz = c.p[2] - a.p[2];
     const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-    const double twice_area = std::sqrt(nx * nx + ny * ny + nz * nz);
-    return std::sqrt(ab * bc * ca) / (2 * twice_area);
+    return reach2_of(
+        distance2(a, b), distance2(b, c), distance2(c, a), nx * nx + ny * ny + nz * nz);
 }
 
-// The reach of a cell cut into two triangles along its shorter diagonal: where its dots lie as
-// a lattice of such cells, how far a point of the skin can lie from the nearest dot.
-double reach(const Place& c00, const Place& c10, const Place& c11, const Place& c01)
+constexpr double surface_reach2 = surface_reach * surface_reach;
+
+// Whether the cell, cut into two triangles along its shorter diagonal, reaches no farther than
+// surface_reach: where its dots lie as a lattice of such cells, how far a point of the skin can
+// lie from the nearest dot.
+bool within_reach(const Place& c00, const Place& c10, const Place& c11, const Place& c01)
 {
     if (distance2(c00, c11) <= distance2(c10, c01))
-        return std::max(triangle_reach(c00, c10, c11), triangle_reach(c00, c11, c01));
-    return std::max(triangle_reach(c00, c10, c01), triangle_reach(c10, c11, c01));
-}
-
-// The reach of a parallelogram of edges a and b from the origin.
-double parallelogram_reach(const double a[3], const double b[3], int parts_a, int parts_b)
-{
-    Place o{}, pa{}, pb{}, pab{};
-    for (int k = 0; k < 3; k++) {
-        pa.p[k] = a[k] / parts_a;
-        pb.p[k] = b[k] / parts_b;
-        pab.p[k] = pa.p[k] + pb.p[k];
-    }
-    return reach(o, pa, pab, pb);
+        return std::max(triangle_reach2(c00, c10, c11), triangle_reach2(c00, c11, c01)) <=
+            surface_reach2;
+    return std::max(triangle_reach2(c00, c10, c01), triangle_reach2(c10, c11, c01)) <=
+        surface_reach2;
 }
 
 // The reach the parts of a cell are cut to: a little below surface_reach, where most parts of an
@@ -92,15 +90,27 @@ void split_counts(
         a[k] = ((c10.p[k] - c00.p[k]) + (c11.p[k] - c01.p[k])) / 2;
         b[k] = ((c01.p[k] - c00.p[k]) + (c11.p[k] - c10.p[k])) / 2;
     }
+    const double aa = a[0] * a[0] + a[1] * a[1] + a[2] * a[2];
+    const double bb = b[0] * b[0] + b[1] * b[1] + b[2] * b[2];
+    const double ab = std::fabs(a[0] * b[0] + a[1] * b[1] + a[2] * b[2]);
+    const double nx = a[1] * b[2] - a[2] * b[1], ny = a[2] * b[0] - a[0] * b[2],
+                 nz = a[0] * b[1] - a[1] * b[0];
+    const double nn = nx * nx + ny * ny + nz * nz;
     int best = ku * kv;
     for (int parts_a = 1; parts_a <= max_parts && parts_a < best; parts_a++)
-        for (int parts_b = 1; parts_b <= max_parts && parts_a * parts_b < best; parts_b++)
-            if (parallelogram_reach(a, b, parts_a, parts_b) <= split_reach) {
+        for (int parts_b = 1; parts_b <= max_parts && parts_a * parts_b < best; parts_b++) {
+            // a part's edges a / parts_a and b / parts_b, and its shorter diagonal
+            const double pa = parts_a, pb = parts_b;
+            const double ea = aa / (pa * pa), eb = bb / (pb * pb), eab = ab / (pa * pb);
+            const double diagonal = ea + eb - 2 * eab;
+            if (reach2_of(ea, eb, diagonal, nn / (pa * pa * pb * pb)) <=
+                split_reach * split_reach) {
                 best = parts_a * parts_b;
                 ku = parts_a;
                 kv = parts_b;
                 break;
             }
+        }
 }
 
 struct Patching {
@@ -129,7 +139,7 @@ struct Patching {
         const bool any = c00.ok || c10.ok || c11.ok || c01.ok;
         const bool all = c00.ok && c10.ok && c11.ok && c01.ok;
         if (!any) return;
-        if ((all && reach(c00, c10, c11, c01) <= surface_reach) || level == max_levels) {
+        if ((all && within_reach(c00, c10, c11, c01)) || level == max_levels) {
             // Each cell's first corner; the patch's far edges give their corners too.
             emit(c00);
             if (u1 == shape.nu) emit(c10);
