@@ -199,16 +199,14 @@ void paint_part(int part)
     part_box[part] = box;
 }
 
-Box both_boxes(int parts)
+Box both_boxes()
 {
     Box b = part_box[0];
-    if (parts > 1) {
-        const Box& o = part_box[1];
-        if (o.first_column < b.first_column) b.first_column = o.first_column;
-        if (o.last_column > b.last_column) b.last_column = o.last_column;
-        if (o.first_row < b.first_row) b.first_row = o.first_row;
-        if (o.last_row > b.last_row) b.last_row = o.last_row;
-    }
+    const Box& o = part_box[1];
+    if (o.first_column < b.first_column) b.first_column = o.first_column;
+    if (o.last_column > b.last_column) b.last_column = o.last_column;
+    if (o.first_row < b.first_row) b.first_row = o.first_row;
+    if (o.last_row > b.last_row) b.last_row = o.last_row;
     return b;
 }
 
@@ -263,10 +261,10 @@ void winners_picture(const std::uint32_t* codes)
     merge();
     batch_xyz = nullptr;
     batch_codes = codes;
-    part_box[1] = Box{canvas_w, -1, canvas_h, -1};
+    part_box[1] = Box{canvas_w, -1, canvas_h, -1}; // empty, should one part do it all
     run_parts(paint_part, part_cells[0].ncovered);
     part_cells[0].ncovered = 0;
-    const Box b = both_boxes(max_parts);
+    const Box b = both_boxes();
     if (b.last_column < b.first_column) return;
     const int width = b.last_column - b.first_column + 1;
     std::uint32_t* first = picture + (canvas_h - 1 - b.last_row) * canvas_w + b.first_column;
@@ -274,7 +272,8 @@ void winners_picture(const std::uint32_t* codes)
     glAlphaFunc(GL_GREATER, 0.5f);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, canvas_w);
     glWindowPos2i(b.first_column, window_rows - 1 - b.last_row);
-    glDrawPixels(width, b.last_row - b.first_row + 1, GL_RGBA, GL_UNSIGNED_BYTE, first);
+    // Packed as the codes are, red lowest, on a machine of either byte order.
+    glDrawPixels(width, b.last_row - b.first_row + 1, GL_RGBA, GL_UNSIGNED_INT_8_8_8_8_REV, first);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glDisable(GL_ALPHA_TEST);
     for (int row = b.first_row; row <= b.last_row; row++)

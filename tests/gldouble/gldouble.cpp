@@ -272,21 +272,23 @@ void glWindowPos2i(GLint x, GLint y)
 void glDrawPixels(GLsizei width, GLsizei height, GLenum format, GLenum type, const GLvoid* pixels)
 {
     gld::rec(Op::DrawPixels, width, height, format, type);
-    if (format != GL_RGBA || type != GL_UNSIGNED_BYTE || st.begun != -1) {
-        std::fprintf(stderr, "gldouble: glDrawPixels only of 8-bit RGBA outside a batch\n");
+    if (format != GL_RGBA || type != GL_UNSIGNED_INT_8_8_8_8_REV || st.begun != -1) {
+        std::fprintf(stderr, "gldouble: glDrawPixels only of packed RGBA outside a batch\n");
         std::abort();
     }
-    const auto* p = static_cast<const std::uint8_t*>(pixels);
+    const auto* p = static_cast<const std::uint32_t*>(pixels);
     const int stride = st.row_length > 0 ? st.row_length : width;
     for (int j = 0; j < height; j++)
         for (int i = 0; i < width; i++) {
-            const std::uint8_t* px = p + 4 * ((size_t)j * stride + i);
-            // GL compares the alpha as a float, px[3] / 255
-            if (st.alpha_test && !((float)px[3] / 255.0f > st.alpha_ref)) continue;
+            const std::uint32_t px = p[(size_t)j * stride + i]; // red in the lowest byte
+            const std::uint8_t alpha = (std::uint8_t)(px >> 24);
+            // GL compares the alpha as a float, alpha / 255
+            if (st.alpha_test && !((float)alpha / 255.0f > st.alpha_ref)) continue;
             const int x = st.window_pos[0] + i;
             const int y = st.viewport_h - 1 - (st.window_pos[1] + j); // from the top
             if (x >= 0 && x < gld::W && y >= 0 && y < gld::H)
-                st.canvas[y][x] = {px[0], px[1], px[2]};
+                st.canvas[y][x] = {(std::uint8_t)(px & 255), (std::uint8_t)(px >> 8 & 255),
+                    (std::uint8_t)(px >> 16 & 255)};
         }
 }
 

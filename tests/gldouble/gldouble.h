@@ -4,9 +4,9 @@
 // 800 x 600 memory canvas, with colours converted to 8 bits as GL converts them.
 // glDrawArrays of GL_POINTS is recorded, then each element it draws as GL defines it: a
 // glColor4f of its colour when the colour array is on, and a glVertex2i of its position; so
-// points and colours are seen alike however they were handed over. glDrawPixels of 8-bit RGBA
-// at a glWindowPos2i goes onto the canvas pixel by pixel, through the alpha test when it is on
-// (GL_GREATER only), placed by the height of the last glViewport.
+// points and colours are seen alike however they were handed over. glDrawPixels of packed RGBA
+// (red lowest) at a glWindowPos2i goes onto the canvas pixel by pixel, through the alpha test
+// when it is on (GL_GREATER only), placed by the height of the last glViewport.
 
 #include <cstdint>
 #include <string>
