@@ -5,11 +5,11 @@
 #include "color/bradford.h"
 #include "color/colorsetup.h"
 #include "color/colorspace.h"
-#include "own/pcs_frame.h"
-#include "own/primaries.h"
 #include "color/refwhite.h"
 #include "color/solids.h"
 #include "color/spectra.h"
+#include "own/pcs_frame.h"
+#include "own/primaries.h"
 #include "test_profiles.h"
 
 #include <gtest/gtest.h>
@@ -310,9 +310,14 @@ TEST(BadProfile, OneLineNamesTheInputAndTheFault)
             "a corrupt profile: tag 'desc' lies beyond its end"},
         {with_red_colorant_spoilt(), "a corrupt profile: tag 'rXYZ' cannot be read"},
         {with_table_grid_spoilt(), "a corrupt profile: "},
-        {testprofiles::cmyk(), "a CMYK profile; only RGB profiles can be shown"},
-        {testprofiles::grey(), "a grey profile; only RGB profiles can be shown"},
-        {testprofiles::lab_colour_space(), "a Lab profile; only RGB profiles can be shown"},
+        {testprofiles::cmyk(), "its colours have no range of lightness"},
+        {testprofiles::cmyk_without_inks_to_colours(),
+            "a CMYK profile with no table from its inks to colours"},
+        {testprofiles::five_colours(),
+            "a profile of 5 colours ('5CLR'); only RGB, CMYK and CMY profiles can be shown"},
+        {testprofiles::grey(), "a grey profile; only RGB, CMYK and CMY profiles can be shown"},
+        {testprofiles::lab_colour_space(),
+            "a Lab profile; only RGB, CMYK and CMY profiles can be shown"},
         {testprofiles::abstract_lab(),
             "an abstract profile; only display, input, output and colour space profiles can be "
             "shown"},
