@@ -1,5 +1,6 @@
 #include "own/device_boundary.h"
 
+#include <bit>
 #include <cstdint>
 #include <unordered_map>
 
@@ -119,11 +120,11 @@ DeviceMesh device_boundary(int inks, double limit, int face_steps, int lattice_s
     // lattice's planes through the region cut by the limit, in the second.
     for (int pass = 0; pass < 2; pass++)
         for (int mask = 0; mask < (1 << inks); mask++) {
-            Region r;
-            int count = 0;
-            for (int k = 0; k < inks; k++)
-                if (!(mask >> k & 1)) r.param[count++] = k;
+            const int count = inks - std::popcount(static_cast<unsigned>(mask));
             if (count != 2 && count != 3) continue;
+            Region r;
+            for (int k = 0, n = 0; k < inks; k++)
+                if (!(mask >> k & 1)) r.param[n++] = k;
             for (int value = 0; value < (1 << inks); value++) {
                 if (value & ~mask) continue;
                 for (int k = 0; k < inks; k++) r.fixed[k] = (mask >> k & 1) ? (value >> k & 1) : 0;

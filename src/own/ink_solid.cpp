@@ -8,11 +8,12 @@
 
 namespace own {
 
-std::string ink_surface(
-    const ProfileTransform& transform, double limit, int cells, Surface& surface, EnvelopeGrid grid)
+std::string ink_surface(const ProfileTransform& transform, double limit, int cells,
+    Surface& surface, const InkSampling& sampling)
 {
     const int inks = transform.channels();
-    const DeviceMesh faces = device_boundary(inks, limit, ink_face_steps, ink_lattice_steps);
+    const DeviceMesh faces =
+        device_boundary(inks, limit, sampling.face_steps, sampling.lattice_steps);
     std::vector<double> device;
     device.reserve(faces.point.size() * static_cast<std::size_t>(inks));
     for (const Inks& p : faces.point) device.insert(device.end(), p.begin(), p.begin() + inks);
@@ -36,7 +37,8 @@ std::string ink_surface(
             return std::string("it gives ") + fault + where + ")";
         }
     }
-    if (auto why = envelope_surface(colour, faces.triangle, cells, surface, grid); !why.empty())
+    if (auto why = envelope_surface(colour, faces.triangle, cells, surface, sampling.grid);
+        !why.empty())
         return why;
     const double volume = signed_volume(surface);
     if (!(std::abs(volume) > 1e-9)) return "its solid has no volume";

@@ -1,7 +1,5 @@
 #include "own/profile.h"
 
-#include "own/ink_solid.h"
-
 #include <lcms2.h>
 
 #include <cerrno>
@@ -358,7 +356,8 @@ std::string ProfileReader::read(
         result.kind = ProfileKind::inks;
         for (auto& row : result.matrix.m)
             for (double& v : row) v = std::nan("");
-        if (auto why = ink_surface(*transform, result.ink_limit / 100, cells, result.surface);
+        if (auto why = ink_surface(
+                *transform, result.ink_limit / 100, cells, result.surface, request.ink_sampling);
             !why.empty())
             return why;
     } else if (!table && colorant_matrix(profile, *transform, request.absolute, result.matrix)) {

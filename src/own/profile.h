@@ -5,6 +5,7 @@
 // white at Y = 1.
 
 #include "color/matrix3.h"
+#include "own/ink_solid.h"
 #include "own/surface.h"
 
 #include <cstddef>
@@ -61,6 +62,7 @@ struct ProfileRequest {
     // Little-CMS detects in the profile (or no limit, when it finds none).
     double ink_limit = 0;
     int cells = 0; // per face edge of a sampled surface; 0 for surface_cells
+    InkSampling ink_sampling;
 };
 
 struct Profile {

@@ -401,9 +401,9 @@ namespace testprofiles {
 const double press_paper[3] = {0.83, 0.88, 0.70};
 // clang-format off
 const double press_density[4][3] = {
-    {0.75, 0.40, 0.18}, // cyan
-    {0.30, 0.85, 0.35}, // magenta
-    {0.05, 0.12, 0.95}, // yellow
+    {0.70, 0.42, 0.28}, // cyan
+    {0.32, 0.78, 0.45}, // magenta
+    {0.07, 0.16, 0.88}, // yellow
     {1.30, 1.30, 1.30}, // black
 };
 // clang-format on

@@ -55,9 +55,9 @@ TEST(Press, ItsSolidHasTheLimitAndTheCielabVolumeOfItsInkAmounts)
     }
 }
 
-// Every vertex of the surface, away from black and white, lies on the hull's boundary: its
-// distance from the axis along its hue is the hull's outermost reach there, to within 2
-// (delta E*ab): within 1 but near black, where a 250 % press's sections bend most.
+// Every vertex of the surface, 5 above the darkest lightness and 3 below the lightest, lies on
+// the hull's boundary: its distance from the axis along its hue is the hull's outermost reach
+// there, to within 1.5 (delta E*ab; the farthest come within 0.95).
 TEST(Press, ItsSurfaceLiesOnTheBoundaryOfItsInkAmounts)
 {
     for (const PressCase& c : cases) {
@@ -88,7 +88,7 @@ TEST(Press, ItsSurfaceLiesOnTheBoundaryOfItsInkAmounts)
             farthest = std::max(farthest, std::abs(lo - chroma));
         }
         std::cout << c.key << ": farthest vertex from the boundary " << farthest << " (chroma)\n";
-        EXPECT_LT(farthest, 2.0) << c.key;
+        EXPECT_LT(farthest, 1.5) << c.key;
     }
 }
 
