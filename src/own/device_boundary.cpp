@@ -22,15 +22,21 @@ struct Corner {
     Inks p;
     int index; // in the mesh, -1 for a point made by a cut
 };
-using Polygon = std::vector<Corner>;
+// A triangle cut by up to two lines has at most five corners; kept on the stack, as there are
+// some hundred thousand of them.
+struct Polygon {
+    std::array<Corner, 8> corner;
+    std::size_t size = 0;
+    void push_back(const Corner& c) { corner[size++] = c; }
+};
 
 // The part of a convex polygon where at(point) <= 0; at is linear in the amounts.
 template <class Linear> Polygon clip(const Polygon& polygon, Linear at)
 {
     Polygon kept;
-    for (std::size_t i = 0; i < polygon.size(); i++) {
-        const Corner& p = polygon[i];
-        const Corner& q = polygon[(i + 1) % polygon.size()];
+    for (std::size_t i = 0; i < polygon.size; i++) {
+        const Corner& p = polygon.corner[i];
+        const Corner& q = polygon.corner[(i + 1) % polygon.size];
         const double fp = at(p.p), fq = at(q.p);
         if (fp <= 0) kept.push_back(p);
         if ((fp < 0 && fq > 0) || (fp > 0 && fq < 0)) {
@@ -77,7 +83,10 @@ public:
             for (int j = 0; j < steps; j++) {
                 const Corner a = corner(i, j), b = corner(i + 1, j), c = corner(i + 1, j + 1),
                              d = corner(i, j + 1);
-                for (Polygon polygon : {Polygon{a, b, c}, Polygon{a, c, d}}) {
+                Polygon halves[2];
+                for (const Corner& corner : {a, b, c}) halves[0].push_back(corner);
+                for (const Corner& corner : {a, c, d}) halves[1].push_back(corner);
+                for (Polygon polygon : halves) {
                     if (r.dependent >= 0) {
                         const int w = r.dependent;
                         polygon = clip(polygon, [w](const Inks& p) { return -p[w]; });
@@ -93,13 +102,16 @@ public:
 private:
     void add(Polygon& polygon)
     {
-        for (Corner& c : polygon)
+        for (std::size_t k = 0; k < polygon.size; k++) {
+            Corner& c = polygon.corner[k];
             if (c.index < 0) {
                 c.index = static_cast<int>(mesh_.point.size());
                 mesh_.point.push_back(c.p);
             }
-        for (std::size_t k = 1; k + 1 < polygon.size(); k++)
-            mesh_.triangle.push_back({polygon[0].index, polygon[k].index, polygon[k + 1].index});
+        }
+        for (std::size_t k = 1; k + 1 < polygon.size; k++)
+            mesh_.triangle.push_back(
+                {polygon.corner[0].index, polygon.corner[k].index, polygon.corner[k + 1].index});
     }
 
     double limit_;

@@ -100,20 +100,50 @@ private:
     // Every hue's ray from the axis that crosses the segment from p to q (relative to the axis).
     void segment(int level, const double p[2], const double q[2])
     {
-        const double ap = std::atan2(p[1], p[0]);
-        const double turn = std::remainder(std::atan2(q[1], q[0]) - ap, two_pi);
+        // The hues between the ends' angles, one more on either side for the approximation of
+        // the angles; each ray is then held to cross the segment itself.
+        const double ap = rough_angle(p[1], p[0]);
+        double turn = rough_angle(q[1], q[0]) - ap;
+        if (turn > std::numbers::pi) turn -= two_pi;
+        if (turn < -std::numbers::pi) turn += two_pi;
         const double from = std::min(ap, ap + turn), to = std::max(ap, ap + turn);
         const double dh = two_pi / grid_.hues;
         const double ex = q[0] - p[0], ey = q[1] - p[1];
         const double across = p[0] * q[1] - p[1] * q[0];
-        for (int k = static_cast<int>(std::ceil(from / dh)); k * dh <= to; k++) {
-            const int j = ((k % grid_.hues) + grid_.hues) % grid_.hues;
+        const int first = static_cast<int>(std::ceil(from / dh)) - 1;
+        const int count = static_cast<int>(std::floor(to / dh)) + 2 - first;
+        int j = ((first % grid_.hues) + grid_.hues) % grid_.hues;
+        double* reach_at_level = &reach(level, 0);
+        for (int n = 0; n < count; n++, j = j + 1 == grid_.hues ? 0 : j + 1) {
             const auto uj = static_cast<std::size_t>(j);
             const double denominator = cos_[uj] * ey - sin_[uj] * ex;
             if (denominator == 0) continue;
+            // Where the ray meets the segment's line: at s along the segment, r along the ray.
+            const double s = (p[0] * sin_[uj] - p[1] * cos_[uj]) / denominator;
             const double r = across / denominator;
-            if (r > reach(level, j)) reach(level, j) = r;
+            if (s < 0 || s > 1 || r < 0) continue;
+            if (r > reach_at_level[uj]) reach_at_level[uj] = r;
         }
+    }
+
+    // atan2(y, x) to within 1e-5 radians: the hues' step is 9e-3.
+    static double rough_angle(double y, double x)
+    {
+        const double ax = std::abs(x), ay = std::abs(y);
+        const double big = std::max(ax, ay);
+        if (big == 0) return 0;
+        const double t = std::min(ax, ay) / big, t2 = t * t;
+        // A minimax polynomial of atan on [0, 1].
+        double a = t *
+            (0.99997726 +
+                t2 *
+                    (-0.33262347 +
+                        t2 *
+                            (0.19354346 +
+                                t2 * (-0.11643287 + t2 * (0.05265332 + t2 * -0.01172120)))));
+        if (ay > ax) a = std::numbers::pi / 2 - a;
+        if (x < 0) a = std::numbers::pi - a;
+        return y < 0 ? -a : a;
     }
 
     Lab dark_, light_;
