@@ -295,6 +295,30 @@ Bytes with_table_grid_spoilt()
     return b;
 }
 
+// The absolute intent keeps a matrix profile a matrix, its rows scaled by the medium's white over
+// D50 as Little-CMS scales its colours; the relative one leaves the medium out.
+TEST(MatrixProfile, TheAbsoluteIntentScalesItsRowsByTheMediumsWhite)
+{
+    const double medium[3] = {0.85, 0.9, 0.7};
+    const Bytes bytes = testprofiles::matrix_v4_p3_on_medium(medium);
+    const Profile relative = read(bytes);
+    ProfileRequest request;
+    request.absolute = true;
+    Profile absolute;
+    ASSERT_EQ(read_profile(bytes.data(), bytes.size(), "medium.icc", absolute, request), "");
+    ASSERT_EQ(absolute.kind, ProfileKind::matrix);
+    const double d50[3] = {d50_white.x, d50_white.y, d50_white.z};
+    for (int r = 0; r < 3; r++)
+        for (int c = 0; c < 3; c++)
+            EXPECT_NEAR(absolute.matrix.m[r][c], relative.matrix.m[r][c] * medium[r] / d50[r], 1e-4)
+                << r << c;
+    // White, (1, 1, 1), comes out at the medium's white.
+    for (int r = 0; r < 3; r++)
+        EXPECT_NEAR(absolute.matrix.m[r][0] + absolute.matrix.m[r][1] + absolute.matrix.m[r][2],
+            medium[r], 2e-4)
+            << r;
+}
+
 TEST(BadProfile, OneLineNamesTheInputAndTheFault)
 {
     const Bytes srgb = testprofiles::matrix_v2_srgb();

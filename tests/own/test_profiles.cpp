@@ -178,6 +178,15 @@ Bytes matrix_v4_p3()
     return save(profile);
 }
 
+Bytes matrix_v4_p3_on_medium(const double white[3])
+{
+    cmsHPROFILE profile = rgb_profile(p3_xy, 2.4);
+    describe(profile, "P3-D65 on a medium");
+    const cmsCIEXYZ medium = {white[0], white[1], white[2]};
+    check(cmsWriteTag(profile, cmsSigMediaWhitePointTag, &medium), "write a white");
+    return save(profile);
+}
+
 Bytes matrix_half_curves()
 {
     cmsHPROFILE profile = rgb_profile(srgb_xy, 2.2);

@@ -26,6 +26,9 @@ Bytes matrix_v2_srgb();
 // P3-D65's, as Little-CMS makes it for version 4.3: a D50 media white and a chromatic
 // adaptation tag (D65 to D50).
 Bytes matrix_v4_p3();
+// The same with a media white of the given XYZ (D50 connection space), as measured on a medium
+// darker and yellower than D50: the absolute intent scales X, Y and Z each by it over D50.
+Bytes matrix_v4_p3_on_medium(const double white[3]);
 
 // A table whose colours follow a linear map in PCS XYZ: an A2B0 table of 2 x 2 x 2 points in 16
 // bits (u1.15 XYZ), between curves that do nothing. m's entries and all sums of its columns must
