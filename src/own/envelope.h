@@ -21,8 +21,9 @@ struct EnvelopeGrid {
 // from the darkest of them to the lightest, in CIELAB of D50. The result is cube_surface(cells)
 // with each vertex moved onto the envelope: the cube's direction from its centre, taken as a
 // point on a sphere whose poles are the white and black corners, gives the lightness (white
-// lightest) and the hue (red at 30 degrees); counter-clockwise seen from outside. Returns "" or
-// what is wrong: no lightness between the darkest colour and the lightest.
+// lightest) and the hue (red at 30 degrees). Its triangles may turn either way round: the
+// caller looks at the sign of its volume. Returns "" or what is wrong: no lightness between the
+// darkest colour and the lightest.
 std::string envelope_surface(const std::vector<Xyz>& vertex,
     const std::vector<std::array<int, 3>>& triangle, int cells, Surface& surface,
     EnvelopeGrid grid = {});
