@@ -77,13 +77,13 @@ echo "= the same on one thread; plain = CPU time of the same frame drawn by the 
 echo "real GL = wall time of display() + glFinish() under Xvfb; key = a key press sent to the real"
 echo "program under Xvfb until that frame's glFlush and a glFinish after it have returned."
 echo "Milliseconds, medians (own, 1 part and plain of 5 runs, real GL of 3, key of 21 presses)."
-echo "Wall times count the machine's other load too. Models 6 and 7 are the"
+echo "Wall times count the machine's other load too. Models 6 to 8 are the"
 echo "user's own: P3-D65 as a matrix profile, drawn as 1 to 4; a printer's table-based profile,"
-echo "drawn from its sampled surface."
+echo "drawn from its sampled surface; a CMYK press within its ink limit, drawn as the table is."
 echo
 printf '%-6s %-9s %-7s %8s %8s %7s %7s %7s %7s %8s %7s %7s\n' model mode view points covered own \
     "1 part" plain plain/own "real GL" GL/own key
-for m in 1 2 3 4 5 6 7; do
+for m in 1 2 3 4 5 6 7 8; do
     for s in 0 1; do
         for v in 55/45 34/221 0/0 90/135 12/300; do
             key="/model:$m/surface:$s/theta:${v%/*}/phi:${v#*/}"
@@ -126,7 +126,7 @@ echo
 printf '%-9s %-6s %-9s %-7s %8s %7s %7s %8s\n' space model mode view covered own key first
 for k in 1:xyy 2:lab 3:cam16ucs; do
     n=${k%:*} w=${k#*:}
-    for m in 1 2 3 4 5 6 7; do
+    for m in 1 2 3 4 5 6 7 8; do
         first=$(get space_change.csv "space_change/space:$n/model:$m/surface:1" "" real)
         for s in 0 1; do
             for v in 55/45 34/221 0/0 90/135 12/300; do
@@ -189,16 +189,19 @@ awk -v c="$(get info.csv compare _median real)" -v r="$(get info.csv rings/0/ _m
     printf "%-52s %10.1f ms\n", "gamut-info chromaticity (SVG)", x
 }'
 awk -v tm="$(get info.csv profile_table/0/ _median real)" -v tt="$(get info.csv profile_table/1/ _median real)" \
-    -v mm="$(get info.csv profile_mesh/0/ _median real)" -v mt="$(get info.csv profile_mesh/1/ _median real)" 'BEGIN {
+    -v mm="$(get info.csv profile_mesh/0/ _median real)" -v mt="$(get info.csv profile_mesh/1/ _median real)" \
+    -v tp="$(get info.csv profile_table/2/ _median real)" -v mp="$(get info.csv profile_mesh/2/ _median real)" 'BEGIN {
     printf "%-52s %10.1f ms   the table with it %.1f ms\n", "gamut-info mesh of a matrix profile (reads, computes)", mm, tm
     printf "%-52s %10.1f ms   the table with it %.1f ms\n", "gamut-info mesh of a table-based profile", mt, tt
+    printf "%-52s %10.1f ms   the table with it %.1f ms\n", "gamut-info mesh of a CMYK press", mp, tp
 }'
 
 # Reading a profile in the process, to its matrix or its sampled surface.
 run bench_profile profile.csv --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 awk -v m="$(get profile.csv matrix_v4 _median real)" -v p="$(get profile.csv table_print _median real)" \
-    -v l="$(get profile.csv table_lab _median real)" 'BEGIN {
+    -v l="$(get profile.csv table_lab _median real)" -v k="$(get profile.csv cmyk_press _median real)" 'BEGIN {
     printf "%-52s %10.2f ms\n", "reading a matrix profile (P3-D65, version 4)", m
     printf "%-52s %10.1f ms   a Lab table of 17 points %.1f ms\n", "reading a printer'"'"'s table, sampled 64 squares a face", p, l
+    printf "%-52s %10.1f ms\n", "reading a CMYK press, its solid within the ink limit", k
 }'
 echo "bench.sh: $SECONDS s" >&2

@@ -1,7 +1,7 @@
 // The viewer's own work per frame, with every GL and freeglut call going to a counting sink.
 //
 // frame/M/S/T/P is display() for model M, surface S, theta T and phi P, exactly as the viewer
-// draws it after a key press; models 6 and 7 are a matrix profile and a printer's table. plain/M/S/T/P composes the same frame with the plain per-sample
+// draws it after a key press; models 6, 7 and 8 are a matrix profile, a printer's table and a CMYK press. plain/M/S/T/P composes the same frame with the plain per-sample
 // renderers kept with the tests (colour, projection, depth and plot for every sample), which is
 // what the viewer's renderers must match pixel for pixel. Counters: points handed to GL per
 // frame, and pixels the solid covers. Frames run in two parts on two threads as in the viewer,
@@ -166,7 +166,7 @@ BENCHMARK(interp_refwhite)->Unit(benchmark::kMicrosecond);
 void looks(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"model", "surface", "theta", "phi"});
-    for (int m = 1; m <= 7; m++)
+    for (int m = 1; m <= 8; m++)
         for (int s = 0; s <= 1; s++)
             for (auto v : bench::views) b->Args({m, s, v.first, v.second});
 }
@@ -186,7 +186,7 @@ void space_looks(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"space", "model", "surface", "theta", "phi"});
     for (int k = 1; k <= 3; k++)
-        for (int m = 1; m <= 7; m++)
+        for (int m = 1; m <= 8; m++)
             for (int s = 0; s <= 1; s++)
                 for (auto v : bench::views) b->Args({k, m, s, v.first, v.second});
 }
@@ -196,7 +196,7 @@ void space_changes(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"space", "model", "surface"});
     for (int k = 1; k <= 3; k++)
-        for (int m = 1; m <= 7; m++) b->Args({k, m, 1});
+        for (int m = 1; m <= 8; m++) b->Args({k, m, 1});
 }
 BENCHMARK(space_change)->Apply(space_changes)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -35,7 +35,7 @@ void frame_gl(benchmark::State& state)
 BENCHMARK(frame_gl)
     ->ArgNames({"model", "surface", "theta", "phi"})
     ->Apply([](benchmark::internal::Benchmark* b) {
-        for (int m = 1; m <= 7; m++)
+        for (int m = 1; m <= 8; m++)
             for (int s = 0; s <= 1; s++)
                 for (auto v : bench::views) b->Args({m, s, v.first, v.second});
     })

@@ -118,15 +118,22 @@ void chromaticity(benchmark::State& state)
     timed(state, args, "/dev/null");
 }
 
-// The user's own solids: a P3-D65 matrix profile (0) or a printer's table (1), in the table (with
+// The user's own solids: a P3-D65 matrix profile (0), a printer's table (1) or a CMYK press (2), in
+// the table (with
 // the optimal solid, the shares and the corners) and as a mesh alone: reading the profile and
 // computing its solid.
+std::string own_profile(std::int64_t which)
+{
+    const std::string dir = BENCH_TMP_DIR;
+    return which == 2 ? bench::press_profile(dir)
+        : which == 1  ? bench::table_profile(dir)
+                      : bench::matrix_profile(dir);
+}
+
 void profile_table(benchmark::State& state)
 {
     const std::string dir = BENCH_TMP_DIR;
-    const std::string file =
-        state.range(0) ? bench::table_profile(dir) : bench::matrix_profile(dir);
-    const std::string option = "own=" + file;
+    const std::string option = "own=" + own_profile(state.range(0));
     const char* args[] = {"gamut-info", "--profile", option.c_str(), nullptr};
     timed(state, args, "/dev/null");
 }
@@ -134,9 +141,7 @@ void profile_table(benchmark::State& state)
 void profile_mesh(benchmark::State& state)
 {
     const std::string dir = BENCH_TMP_DIR;
-    const std::string file =
-        state.range(0) ? bench::table_profile(dir) : bench::matrix_profile(dir);
-    const std::string option = "own=" + file, out = dir + "/own.ply";
+    const std::string option = "own=" + own_profile(state.range(0)), out = dir + "/own.ply";
     const char* args[] = {
         "gamut-info", "mesh", "--profile", option.c_str(), "own", out.c_str(), nullptr};
     timed(state, args, "/dev/null");
@@ -148,8 +153,8 @@ void profile_mesh(benchmark::State& state)
 BENCHMARK(compare)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(rings)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(chromaticity)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(profile_table)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(profile_mesh)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(profile_table)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(profile_mesh)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(table)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(inside)->Arg(0)->Arg(2000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(mesh)->Args({5, 0})->Args({5, 1})->Args({5, 2})->Args({1, 0})->UseManualTime()->Unit(

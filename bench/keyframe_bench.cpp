@@ -5,7 +5,7 @@
 // surfaces of sRGB and of the optimal solid at the start view: one motion of 2 pixels (one step
 // of phi) in a left-button drag, median of the drags. Written as rows name,count,median_ms to
 // the file given as argument. Built on the window tests' harness, which runs under GoogleTest.
-// Models 6 and 7 are the user's own, given to the viewer as the other benchmarks take them
+// Models 6 to 8 are the user's own, given to the viewer as the other benchmarks take them
 // (own_solids.h).
 #include <gtest/gtest.h>
 
@@ -76,13 +76,13 @@ double median(std::vector<double> t)
     return t[t.size() / 2];
 }
 
-// One viewer, started with the benchmarks' two profiles and the arguments given: at each view,
+// One viewer, started with the benchmarks' three profiles and the arguments given: at each view,
 // per model and mode, the median of `count` presses, written as rows "NAME/model:.../phi:...".
 void time_keys(FILE* out, const std::string& name, std::vector<std::string> args, int count)
 {
     args.insert(args.end(),
         {"--profile", bench::matrix_profile(BENCH_TMP_DIR), "--profile",
-            bench::table_profile(BENCH_TMP_DIR)});
+            bench::table_profile(BENCH_TMP_DIR), "--profile", bench::press_profile(BENCH_TMP_DIR)});
     xh::Viewer v({"FRAMECOUNT_FINISH=1"}, true, args);
     ASSERT_TRUE(v.find_window());
     ASSERT_GE(v.wait_flushes(2, 60000), 2); // the waiting screen and the first frame
@@ -97,7 +97,7 @@ void time_keys(FILE* out, const std::string& name, std::vector<std::string> args
             keys.push_back({KeySym(up ? XK_Left : XK_Right)});
         v.send(keys);
         quiet(v, 300);
-        for (int m = 1; m <= 7; m++)
+        for (int m = 1; m <= 8; m++)
             for (int s = 0; s <= 1; s++) {
                 v.send({xh::key((char)('0' + m)), xh::key(s ? 's' : 'w')});
                 quiet(v, 300);

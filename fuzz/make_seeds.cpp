@@ -19,6 +19,10 @@ int main(int argc, char** argv)
         mirrored[r][1] = table_matrix[r][0];
         mirrored[r][2] = table_matrix[r][2];
     }
+    Press press, cmy, turning;
+    press.detected = 300;
+    cmy.inks = 3;
+    turning.black_turn = 0.625;
     const struct {
         const char* name;
         Bytes bytes;
@@ -31,6 +35,9 @@ int main(int argc, char** argv)
         {"table-squared.icc", table_squared(table_matrix)},
         {"table-overflowing.icc", table_overflowing()},
         {"cmyk.icc", cmyk()},
+        {"press-cmyk.icc", press_profile(press)},
+        {"press-cmy.icc", press_profile(cmy)},
+        {"press-turning.icc", press_profile(turning)},
         {"grey.icc", grey()},
     };
     for (const auto& s : seeds) {

@@ -149,6 +149,11 @@ start --profile "$work/print.icc" --compare optimal
 press 6; press s; shot print-surface-optimal-cage
 stop
 
+# A press: a CMYK profile's solid within its ink limit, with Adobe RGB's cage, in CIELAB.
+start --profile "$work/press.icc" --compare adobe-rgb --space lab
+press 6; press s; shot press-surface-adobe-rgb-cage-lab
+stop
+
 # gamut-info's pictures: the SVG it writes, and what a real browser draws of it at its own size,
 # with a 200 pixels wide thumbnail.
 svgshot() { # name, gamut-info's arguments

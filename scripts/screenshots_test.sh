@@ -11,6 +11,7 @@ trap 'rm -rf "$out"' EXIT
 names=(srgb-wireframe srgb-surface p3-d65-wireframe p3-d65-surface adobe-rgb-wireframe adobe-rgb-surface
        rec2020-wireframe rec2020-surface optimal-wireframe optimal-surface optimal-side optimal-blue
        rec2020-surface-optimal-cage optimal-surface-p3-d65-cage print-surface-optimal-cage
+       press-surface-adobe-rgb-cage-lab
        optimal-surface-lab rec2020-wireframe-srgb-cage-lab optimal-surface-xyy optimal-surface-cam16ucs)
 full=() thumbs=()
 for n in "${names[@]}"; do full+=("$out/$n.png"); thumbs+=("$out/thumbs/$n.png"); done
@@ -18,7 +19,7 @@ for n in "${names[@]}"; do full+=("$out/$n.png"); thumbs+=("$out/thumbs/$n.png")
 "$snap" check 200 150 "${thumbs[@]}"
 "$snap" check 128 128 "$out/gamut-viewer-icon.png"
 count="$(find "$out" -name '*.png' | wc -l)"
-[ "$count" -eq 43 ] || { echo "expected 43 pictures, found $count" >&2; exit 1; }
+[ "$count" -eq 45 ] || { echo "expected 45 pictures, found $count" >&2; exit 1; }
 docs="$(cd "$(dirname "$script")/../docs/images" && pwd)"
 differ=0
 # gamut-info's pictures: the SVG as written must be byte for byte its copy in docs/images. What the

@@ -18,6 +18,15 @@ int main(int argc, char** argv)
     try {
         Bytes truncated = matrix_v2_srgb();
         truncated.resize(200);
+        Press press;
+        press.detected = 300;
+        press.description = "Closed-form press";
+        Press cmy;
+        cmy.inks = 3;
+        cmy.description = "Closed-form CMY press";
+        Press fold;
+        fold.black_turn = 0.625;
+        fold.description = "Press whose black turns back";
         const struct {
             const char* name;
             Bytes bytes;
@@ -26,6 +35,11 @@ int main(int argc, char** argv)
             {"P3-v4.icc", matrix_v4_p3()},
             {"print.icc", table_print()},
             {"cmyk.icc", cmyk()},
+            {"press.icc", press_profile(press)},
+            {"press-cmy.icc", press_profile(cmy)},
+            {"press-fold.icc", press_profile(fold)},
+            {"five-colours.icc", five_colours()},
+            {"only-to-inks.icc", cmyk_without_inks_to_colours()},
             {"truncated.icc", truncated},
             {"black.icc", table_black()},
         };

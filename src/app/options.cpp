@@ -9,17 +9,24 @@
 
 const char* const viewer_usage =
     "usage: gamut-viewer [--compare KEY] [--space SPACE] [--profile [KEY=]FILE]...\n"
-    "                    [--primaries KEY=...]...\n"
+    "                    [--primaries KEY=...]... [--intent relative|absolute]\n"
+    "                    [--ink-limit [KEY=]PERCENT]...\n"
     "                    [freeglut options such as -display DISPLAY]\n"
     "  --compare KEY  draw solid KEY as a white wireframe cage over the one shown\n"
     "                 (srgb, p3-d65, adobe-rgb, rec2020, optimal, or an extra solid's key)\n"
     "  --profile [KEY=]FILE\n"
-    "                 an RGB ICC profile's gamut as an extra solid (keys 6 to 9); KEY\n"
-    "                 defaults to the file's name\n"
+    "                 an RGB, CMYK or CMY ICC profile's gamut as an extra solid (keys 6\n"
+    "                 to 9); KEY defaults to the file's name\n"
     "  --primaries KEY=xr,yr,xg,yg,xb,yb[,xw,yw]\n"
     "                 the gamut of the RGB space of these CIE 1931 chromaticities of red,\n"
     "                 green, blue and white (D65 when left out) as an extra solid\n"
     "                 (at most four extra solids in all)\n"
+    "  --intent relative|absolute\n"
+    "                 the profiles' colours with their white at the frame's (relative, at\n"
+    "                 start) or the paper where it was measured (absolute)\n"
+    "  --ink-limit [KEY=]PERCENT\n"
+    "                 the most ink a CMYK (100 to 400) or CMY (to 300) profile's press lays\n"
+    "                 down, for all or the one of KEY; the profile's own when left out\n"
     "  --space SPACE  see the solids in xyz (at start), xyy, lab (CIELAB) or cam16ucs\n"
     "                 (CAM16-UCS); the right button's Space menu changes it\n";
 

@@ -32,6 +32,11 @@ struct Solid {
     std::string file; // the profile's file as given, for a solid from a profile
     // The sampled kind's samples; shared, so that a frame reads them without copying.
     std::shared_ptr<const SampledSurface> surface;
+    bool absolute = false; // a profile's colours in the absolute colorimetric intent
+    // A press's profile: its inks (4 CMYK, 3 CMY; 0 for every other solid) and the sum of their
+    // amounts that bounds the solid, in percent.
+    int inks = 0;
+    double ink_limit = 0;
 };
 
 constexpr int builtin_solids = 5;

@@ -16,7 +16,8 @@ struct CornerOutside {
 struct SolidFigures {
     int number; // in the table of solids
     std::string key, name;
-    // For the user's own solids: "profile" (with the profile's file as given) or "primaries";
+    // For the user's own solids: "profile", "cmyk" or "cmy" (with the profile's file as given) or
+    // "primaries";
     // empty for a built-in solid.
     std::string origin, file;
     bool has_corners; // an RGB cube's image, with coloured corners
@@ -29,6 +30,11 @@ struct SolidFigures {
     double volume_lab;         // CIELAB, in (delta E*ab)^3
     double covers_optimal_lab; // solids with corners only, fraction 0..1
     double area_xy, area_uv;   // of the region in the CIE 1931 xy and CIE 1976 u'v' diagrams
+    // A profile's solid: "absolute" under --intent absolute, and for a press's always, "relative"
+    // otherwise; empty for the others. A press's limit on the sum of its inks, percent; 0 for the
+    // others.
+    std::string intent = {};
+    double ink_limit = 0;
 };
 
 // One row per solid, in the table's order.

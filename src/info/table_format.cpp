@@ -141,6 +141,15 @@ std::string format_json(const Report& report)
             out += ", \"file\": ";
             append_json_string(out, s.file);
         }
+        if (!s.intent.empty()) {
+            out += ", \"intent\": \"";
+            out += s.intent;
+            out += '"';
+        }
+        if (s.ink_limit > 0) {
+            out += ", \"ink_limit\": ";
+            append_shortest(out, s.ink_limit);
+        }
         // One field: ", "name": value".
         auto field = [&out](const char* name, double value) {
             out += ", \"";

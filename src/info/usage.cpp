@@ -18,7 +18,8 @@ namespace info {
     "       gamut-info chromaticity [--uv] [-o FILE.svg]\n" \
     "       gamut-info --help | --version\n" \
     "         each with [--profile [KEY=]FILE]...\n" \
-    "                   [--primaries KEY=xr,yr,xg,yg,xb,yb[,xw,yw]]...\n"
+    "                   [--primaries KEY=xr,yr,xg,yg,xb,yb[,xw,yw]]...\n" \
+    "                   [--intent relative|absolute] [--ink-limit [KEY=]PERCENT]...\n"
 
 const std::string_view help_text =
     "gamut-info: volumes, coverage, inside tests and meshes of the sRGB, P3-D65, Adobe RGB\n"
@@ -46,11 +47,18 @@ const std::string_view help_text =
     "  chromaticity   the CIE 1931 xy (or with --uv the CIE 1976 u'v') diagram of every\n"
     "                 solid's region (SVG), to -o FILE.svg or standard output\n"
     "  --profile [KEY=]FILE\n"
-    "                 an RGB ICC profile's gamut as one more solid after the five, in\n"
-    "                 every table, inside's columns and mesh; KEY defaults to the file's name\n"
+    "                 an RGB, CMYK or CMY ICC profile's gamut as one more solid after the\n"
+    "                 five, in every table, inside's columns and mesh; KEY defaults to the\n"
+    "                 file's name\n"
     "  --primaries KEY=xr,yr,xg,yg,xb,yb[,xw,yw]\n"
     "                 the same for the RGB space of these CIE 1931 chromaticities of red,\n"
     "                 green, blue and white (D65 when left out)\n"
+    "  --intent relative|absolute\n"
+    "                 the profiles' colours with their white at Y = 1 (relative, the\n"
+    "                 default) or the paper where it was measured (absolute)\n"
+    "  --ink-limit [KEY=]PERCENT\n"
+    "                 the most ink a CMYK (100 to 400) or CMY (to 300) profile's press lays\n"
+    "                 down, for all or the one of KEY; the profile's own when left out\n"
     "\n"
     "Exit status: 0 done, 2 bad usage or input or an unwritable file, 1 other failures.\n"
     "See gamut-info(1).\n";

@@ -1,11 +1,15 @@
 #include "own/add_solids.h"
 
+#include "color/solids.h"
 #include "own/pcs_frame.h"
 #include "own/primaries.h"
 #include "own/profile.h"
 #include "own/sampled.h"
 #include "own/solid_key.h"
-#include "color/solids.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace own {
 
@@ -26,12 +30,81 @@ Matrices both_matrices(const Matrix3& m)
     return matrices_of(m, inv);
 }
 
-std::string add_profile(const std::string& argument, const Xyz& white)
+// How profiles are read: --intent, and --ink-limit for all ink profiles or one by its key.
+struct Reading {
+    bool absolute = false;
+    struct Limit {
+        std::string argument, key; // key "" for every ink profile
+        double percent;
+        bool used = false;
+    };
+    std::vector<Limit> limits;
+};
+
+std::string read_intent(const std::string& value, Reading& reading)
+{
+    if (value == "relative" || value == "absolute") {
+        reading.absolute = value == "absolute";
+        return "";
+    }
+    return "--intent " + value + ": must be relative or absolute";
+}
+
+std::string read_ink_limit(const std::string& value, Reading& reading)
+{
+    Reading::Limit limit;
+    limit.argument = value;
+    const auto equals = value.find('=');
+    const std::string number = equals == std::string::npos ? value : value.substr(equals + 1);
+    if (equals != std::string::npos) limit.key = value.substr(0, equals);
+    char* end = nullptr;
+    limit.percent = std::strtod(number.c_str(), &end);
+    if (number.empty() || *end || !std::isfinite(limit.percent) ||
+        (equals != std::string::npos && limit.key.empty()))
+        return "--ink-limit " + value + ": not [KEY=]PERCENT";
+    if (!(limit.percent > 100 && limit.percent <= 400))
+        return "--ink-limit " + value + ": must be above 100 and at most 400 (300 for CMY)";
+    reading.limits.push_back(limit);
+    return "";
+}
+
+// The limit asked for the profile of key (percent), 0 when none; the latest option wins.
+double asked_limit(Reading& reading, const std::string& key)
+{
+    double percent = 0;
+    for (Reading::Limit& l : reading.limits)
+        if (l.key.empty() || l.key == key) {
+            percent = l.percent;
+            l.used = true;
+        }
+    return percent;
+}
+
+std::string limit_name(double percent)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g %% ink", percent);
+    return text;
+}
+
+std::string add_profile(const std::string& argument, const Xyz& white, Reading& reading)
 {
     ProfileOption option;
     if (auto why = parse_profile_option(argument, taken_keys(), option); !why.empty()) return why;
     Profile profile;
-    if (auto why = read_profile(option.file, profile); !why.empty()) return why;
+    ProfileRequest request;
+    request.absolute = reading.absolute;
+    // Marked as used only once the profile is known to have inks.
+    const std::vector<Reading::Limit> before = reading.limits;
+    request.ink_limit = asked_limit(reading, option.key);
+    if (auto why = read_profile(option.file, profile, request); !why.empty()) return why;
+    if (profile.inks == 0) {
+        for (std::size_t i = 0; i < before.size(); i++)
+            if (!before[i].key.empty() && before[i].key == option.key)
+                return "--ink-limit " + before[i].argument + ": " + option.key +
+                    " is an RGB profile, which has no inks";
+        reading.limits = before;
+    }
 
     const Matrix3 to_frame = pcs_to_frame(white);
     Solid s;
@@ -40,6 +113,13 @@ std::string add_profile(const std::string& argument, const Xyz& white)
     s.legend = s.name;
     s.origin = SolidOrigin::profile;
     s.file = option.file;
+    s.absolute = reading.absolute;
+    s.inks = profile.inks;
+    s.ink_limit = profile.ink_limit;
+    if (profile.inks > 0) {
+        s.name += ", " + limit_name(profile.ink_limit);
+        s.legend = s.name;
+    }
     if (profile.kind == ProfileKind::matrix) {
         s.kind = SolidKind::rgb;
         s.matrices = both_matrices(carry(to_frame, profile.matrix));
@@ -75,12 +155,25 @@ std::string add_primaries(const std::string& argument)
 std::string add_solids(const std::vector<OwnOption>& options, const double white[3])
 {
     const Xyz frame_white = {white[0], white[1], white[2]};
+    // How to read the profiles holds for all of them, wherever it stands among them.
+    Reading reading;
     for (const OwnOption& o : options) {
-        const std::string why = o.kind == OwnOption::profile
-            ? add_profile(o.argument, frame_white)
-            : add_primaries(o.argument);
+        std::string why;
+        if (o.kind == OwnOption::intent) why = read_intent(o.argument, reading);
+        if (o.kind == OwnOption::ink_limit) why = read_ink_limit(o.argument, reading);
         if (!why.empty()) return why;
     }
+    for (const OwnOption& o : options) {
+        std::string why;
+        if (o.kind == OwnOption::profile) why = add_profile(o.argument, frame_white, reading);
+        if (o.kind == OwnOption::primaries) why = add_primaries(o.argument);
+        if (!why.empty()) return why;
+    }
+    for (const Reading::Limit& l : reading.limits)
+        if (!l.used)
+            return "--ink-limit " + l.argument + ": " +
+                (l.key.empty() ? std::string("no CMYK or CMY profile to limit")
+                               : "no CMYK or CMY profile has the key " + l.key);
     return "";
 }
 

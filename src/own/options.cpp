@@ -15,6 +15,8 @@ struct Spelling {
 const Spelling spellings[] = {
     {"--profile", OwnOption::profile, "[KEY=]FILE"},
     {"--primaries", OwnOption::primaries, "KEY=xr,yr,xg,yg,xb,yb[,xw,yw]"},
+    {"--intent", OwnOption::intent, "relative|absolute"},
+    {"--ink-limit", OwnOption::ink_limit, "[KEY=]PERCENT"},
 };
 
 } // namespace

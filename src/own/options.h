@@ -1,6 +1,7 @@
 #pragma once
 // The options that bring the user's own gamuts into either program: --profile [KEY=]FILE and
-// --primaries KEY=xr,yr,xg,yg,xb,yb[,xw,yw], repeatable, in the order given.
+// --primaries KEY=xr,yr,xg,yg,xb,yb[,xw,yw], repeatable, in the order given; and how profiles
+// are read: --intent relative|absolute, --ink-limit [KEY=]PERCENT.
 
 #include <string>
 #include <vector>
@@ -8,11 +9,11 @@
 namespace own {
 
 struct OwnOption {
-    enum Kind { profile, primaries } kind;
+    enum Kind { profile, primaries, intent, ink_limit } kind;
     std::string argument; // what follows the option, as typed
 };
 
-// Takes every --profile and --primaries (the value as the next word, or after '=') out of argv,
+// Takes every --profile, --primaries, --intent and --ink-limit (the value as the next word, or after '=') out of argv,
 // keeping the other words in order (argc shrinks); a "--" ends the options, and the words after
 // it stay as they are. Returns "" or one line naming what is wrong: an option without its value.
 std::string take_own_options(int& argc, char** argv, std::vector<OwnOption>& options);

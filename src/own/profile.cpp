@@ -16,6 +16,9 @@ struct ProfileTransform::State {
     std::string complaint;
     cmsContext context = nullptr;
     cmsHTRANSFORM transform = nullptr;
+    int channels = 3;
+    // Little-CMS takes amounts of ink in percent in floating point, RGB in [0, 1].
+    double scale = 1;
 };
 
 static void keep_complaint(cmsContext context, cmsUInt32Number, const char* text)
@@ -39,14 +42,23 @@ ProfileTransform::~ProfileTransform()
     if (state_->context) cmsDeleteContext(state_->context);
 }
 
-void ProfileTransform::apply(const double* rgb, double* xyz, std::size_t count) const
+int ProfileTransform::channels() const { return state_->channels; }
+
+void ProfileTransform::apply(const double* device, double* xyz, std::size_t count) const
 {
     // Little-CMS counts pixels in 32 bits.
     constexpr std::size_t chunk = 1 << 20;
+    const auto channels = static_cast<std::size_t>(state_->channels);
+    std::vector<double> scaled;
     for (std::size_t done = 0; done < count; done += chunk) {
         const std::size_t n = count - done < chunk ? count - done : chunk;
-        cmsDoTransform(
-            state_->transform, rgb + 3 * done, xyz + 3 * done, static_cast<cmsUInt32Number>(n));
+        const double* in = device + channels * done;
+        if (state_->scale != 1) {
+            scaled.assign(in, in + channels * n);
+            for (double& v : scaled) v *= state_->scale;
+            in = scaled.data();
+        }
+        cmsDoTransform(state_->transform, in, xyz + 3 * done, static_cast<cmsUInt32Number>(n));
     }
 }
 
@@ -120,19 +132,58 @@ std::string wrong_class(std::uint32_t c)
         "; only display, input, output and colour space profiles can be shown";
 }
 
+// The number of inks of a colour space of inks, 0 for the others.
+int ink_count(std::uint32_t s)
+{
+    switch (s) {
+    case cmsSigCmykData: return 4;
+    case cmsSigCmyData: return 3;
+    default: return 0;
+    }
+}
+
+const char* space_name(std::uint32_t s)
+{
+    switch (s) {
+    case cmsSigCmykData: return "CMYK";
+    case cmsSigCmyData: return "CMY";
+    default: return "RGB";
+    }
+}
+
+// The number of colours of the signatures '2CLR' .. 'FCLR' and 'MCH2' .. 'MCHF', 0 for others.
+int many_colours(std::uint32_t s)
+{
+    const std::uint32_t tail = s & 0xFFFFFF, digit = s >> 24;
+    const std::uint32_t head = s & 0xFFFFFF00, last = s & 0xFF;
+    auto hex = [](std::uint32_t c) -> int {
+        if (c >= '2' && c <= '9') return static_cast<int>(c - '0');
+        if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
+        return 0;
+    };
+    if (tail == 0x434C52) return hex(digit);  // "?CLR"
+    if (head == 0x4D434800) return hex(last); // "MCH?"
+    return 0;
+}
+
 std::string wrong_space(std::uint32_t s)
 {
     std::string what;
     switch (s) {
-    case cmsSigRgbData: return "";
-    case cmsSigCmykData: what = "a CMYK profile"; break;
-    case cmsSigCmyData: what = "a CMY profile"; break;
+    case cmsSigRgbData:
+    case cmsSigCmykData:
+    case cmsSigCmyData: return "";
     case cmsSigGrayData: what = "a grey profile"; break;
     case cmsSigLabData: what = "a Lab profile"; break;
     case cmsSigXYZData: what = "an XYZ profile"; break;
-    default: what = "a profile of colour space '" + signature_text(s) + "'"; break;
+    default:
+        if (const int n = many_colours(s); n > 0)
+            what = "a profile of " + std::to_string(n) + " colours ('" + signature_text(s) + "')";
+        else
+            what = "a profile of colour space '" + signature_text(s) + "'";
+        break;
     }
-    return what + "; only RGB profiles can be shown";
+    return what + "; only RGB, CMYK and CMY profiles can be shown";
 }
 
 std::string description_of(cmsHPROFILE profile)
@@ -159,8 +210,10 @@ bool runs_zero_to_one(const cmsToneCurve* curve)
 
 // Whether profile's solid is the cube under the colorant tags, read into matrix: the tags there,
 // the curves running from 0 to 1, and Little-CMS's transform agreeing at black and at the three
-// primaries.
-bool colorant_matrix(cmsHPROFILE profile, const ProfileTransform& transform, Matrix3& to_xyz)
+// primaries. The absolute intent scales X, Y and Z each by the medium's white over D50; its
+// matrix is the tags' rows so scaled, the scale read from the transform of white.
+bool colorant_matrix(
+    cmsHPROFILE profile, const ProfileTransform& transform, bool absolute, Matrix3& to_xyz)
 {
     const cmsTagSignature colorant[3] = {
         cmsSigRedColorantTag, cmsSigGreenColorantTag, cmsSigBlueColorantTag};
@@ -175,9 +228,15 @@ bool colorant_matrix(cmsHPROFILE profile, const ProfileTransform& transform, Mat
         matrix[1][c] = xyz->Y;
         matrix[2][c] = xyz->Z;
     }
-    const double rgb[4][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    double xyz[4][3];
-    transform.apply(&rgb[0][0], &xyz[0][0], 4);
+    const double rgb[5][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}};
+    double xyz[5][3];
+    transform.apply(&rgb[0][0], &xyz[0][0], 5);
+    if (absolute)
+        for (int r = 0; r < 3; r++) {
+            const double tags = matrix[r][0] + matrix[r][1] + matrix[r][2];
+            if (!(std::abs(tags) > 1e-9)) return false;
+            for (double& v : matrix[r]) v *= xyz[4][r] / tags;
+        }
     for (int r = 0; r < 3; r++) {
         if (!(std::abs(xyz[0][r]) <= 1e-4)) return false;
         for (int c = 0; c < 3; c++)
@@ -191,12 +250,14 @@ bool colorant_matrix(cmsHPROFILE profile, const ProfileTransform& transform, Mat
 // Builds a ProfileTransform, which only a friend can.
 class ProfileReader {
 public:
-    static std::string read(const unsigned char* data, std::size_t size, int cells, Profile& out);
+    static std::string read(
+        const unsigned char* data, std::size_t size, const ProfileRequest& request, Profile& out);
 };
 
 std::string ProfileReader::read(
-    const unsigned char* data, std::size_t size, int cells, Profile& out)
+    const unsigned char* data, std::size_t size, const ProfileRequest& request, Profile& out)
 {
+    const int cells = request.cells > 0 ? request.cells : surface_cells;
     if (size < 128 || std::memcmp(data + 36, "acsp", 4) != 0) return "not an ICC profile";
     const std::uint32_t declared = big_endian(data);
     if (declared > size)
@@ -235,14 +296,18 @@ std::string ProfileReader::read(
     } closer{profile};
 
     if (auto why = wrong_class(cmsGetDeviceClass(profile)); !why.empty()) return why;
-    if (auto why = wrong_space(cmsGetColorSpace(profile)); !why.empty()) return why;
+    const std::uint32_t space = cmsGetColorSpace(profile);
+    if (auto why = wrong_space(space); !why.empty()) return why;
+    const int inks = ink_count(space);
+    const std::string what = std::string("a ") + space_name(space) + " profile";
     const std::uint32_t pcs = cmsGetPCS(profile);
     if (pcs != cmsSigXYZData && pcs != cmsSigLabData)
         return "a corrupt profile: its connection space is '" + signature_text(pcs) +
             "', not XYZ or Lab";
-    // The tags Little-CMS takes for the relative colorimetric intent, in its order of preference.
+    // The tags Little-CMS takes for the colorimetric intents, in its order of preference.
     const bool table = cmsIsTag(profile, cmsSigDToB1Tag) || cmsIsTag(profile, cmsSigAToB1Tag) ||
         cmsIsTag(profile, cmsSigAToB0Tag);
+    if (inks > 0 && !table) return what + " with no table from its inks to colours";
     if (!table && !cmsIsMatrixShaper(profile))
         return "an RGB profile with neither colorants and curves nor a table to give its colours";
     // Little-CMS says only that it cannot link the profiles when one of these is unreadable.
@@ -252,17 +317,50 @@ std::string ProfileReader::read(
             if (!cmsReadTag(profile, tag))
                 return corrupt(("tag '" + signature_text(tag) + "' cannot be read").c_str());
 
+    Profile result;
+    result.inks = inks;
+    if (inks > 0) {
+        // Little-CMS finds the largest sum of inks that its table from colours to inks lays
+        // down; a profile without one, or a sum beyond the inks, leaves the inks unlimited.
+        const double detected = std::round(cmsDetectTAC(profile) * 10) / 10;
+        state.complaint.clear();
+        result.detected_limit = detected > 100 && detected <= 100.0 * inks ? detected : 0;
+        result.ink_limit = request.ink_limit > 0 ? request.ink_limit
+            : result.detected_limit > 0          ? result.detected_limit
+                                                 : 100.0 * inks;
+        if (!(result.ink_limit > 100 && result.ink_limit <= 100.0 * inks)) {
+            char text[160];
+            std::snprintf(text, sizeof text,
+                "an ink limit of %g %% for %s profile; it must be above 100 %% and at most %d %%",
+                result.ink_limit, space_name(space), 100 * inks);
+            return text;
+        }
+        state.channels = inks;
+        state.scale = 100;
+    }
+
     cmsHPROFILE xyz = cmsCreateXYZProfileTHR(state.context);
     if (!xyz) return corrupt("Little-CMS cannot make its XYZ profile");
-    state.transform = cmsCreateTransformTHR(state.context, profile, TYPE_RGB_DBL, xyz, TYPE_XYZ_DBL,
-        INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE);
+    const cmsUInt32Number format = inks == 4 ? TYPE_CMYK_DBL
+        : inks == 3 ? (FLOAT_SH(1) | COLORSPACE_SH(PT_CMY) | CHANNELS_SH(3) | BYTES_SH(0))
+                    : TYPE_RGB_DBL;
+    state.transform = cmsCreateTransformTHR(state.context, profile, format, xyz, TYPE_XYZ_DBL,
+        request.absolute ? INTENT_ABSOLUTE_COLORIMETRIC : INTENT_RELATIVE_COLORIMETRIC,
+        cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE);
     cmsCloseProfile(xyz);
     if (!state.transform) return corrupt("Little-CMS cannot make a transform of it");
 
-    Profile result;
     result.description = description_of(profile);
     result.version = cmsGetProfileVersion(profile);
-    if (!table && colorant_matrix(profile, *transform, result.matrix)) {
+    if (inks > 0) {
+        result.kind = ProfileKind::inks;
+        for (auto& row : result.matrix.m)
+            for (double& v : row) v = std::nan("");
+        if (auto why = ink_surface(
+                *transform, result.ink_limit / 100, cells, result.surface, request.ink_sampling);
+            !why.empty())
+            return why;
+    } else if (!table && colorant_matrix(profile, *transform, request.absolute, result.matrix)) {
         result.kind = ProfileKind::matrix;
         const char* far =
             "its colorants lie far outside the connection space (X, Y or Z beyond 16)";
@@ -284,14 +382,22 @@ std::string ProfileReader::read(
     return "";
 }
 
-std::string read_profile(
-    const void* data, std::size_t size, std::string_view name, Profile& profile, int cells)
+std::string read_profile(const void* data, std::size_t size, std::string_view name,
+    Profile& profile, const ProfileRequest& request)
 {
-    auto why = ProfileReader::read(static_cast<const unsigned char*>(data), size, cells, profile);
+    auto why = ProfileReader::read(static_cast<const unsigned char*>(data), size, request, profile);
     return why.empty() ? why : std::string(name) + ": " + why;
 }
 
-std::string read_profile(const std::string& path, Profile& profile)
+std::string read_profile(
+    const void* data, std::size_t size, std::string_view name, Profile& profile, int cells)
+{
+    ProfileRequest request;
+    request.cells = cells;
+    return read_profile(data, size, name, profile, request);
+}
+
+std::string read_profile(const std::string& path, Profile& profile, const ProfileRequest& request)
 {
     // Larger than any profile: a table of 33^3 points in 16 bits takes some 200 kB.
     constexpr std::size_t largest = 64 << 20;
@@ -306,7 +412,7 @@ std::string read_profile(const std::string& path, Profile& profile)
     std::fclose(file);
     if (error) return path + ": cannot be read: " + std::strerror(error);
     if (bytes.size() > largest) return path + ": larger than any profile (over 64 MiB)";
-    return read_profile(bytes.data(), bytes.size(), path, profile);
+    return read_profile(bytes.data(), bytes.size(), path, profile, request);
 }
 
 } // namespace own

@@ -111,6 +111,11 @@ TEST(Startup, BadOptionsEndBeforeAnythingIsShown)
         {"--profile", "gamut-viewer: --profile needs [KEY=]FILE\n"},
         {"--profile /no/such.icc",
             "gamut-viewer: /no/such.icc: cannot be opened: No such file or directory\n"},
+        {"--intent perceptual",
+            "gamut-viewer: --intent perceptual: must be relative or absolute\n"},
+        {"--ink-limit 100",
+            "gamut-viewer: --ink-limit 100: must be above 100 and at most 400 (300 for CMY)\n"},
+        {"--ink-limit 300", "gamut-viewer: --ink-limit 300: no CMYK or CMY profile to limit\n"},
         {"--primaries k=0.64,0.33",
             "gamut-viewer: --primaries k=0.64,0.33: expected 6 or 8 "
             "numbers, found 2\n"},

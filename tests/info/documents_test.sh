@@ -55,10 +55,14 @@ mkdir "$tmp/profiles"
 (cd "$tmp/profiles" && "$prog" --profile sRGB-v2.icc --profile P3-v4.icc --profile print.icc) \
     >"$tmp/own" || exit 1
 compare "$own" "<!-- own gamut table -->" "<!-- end of own gamut table -->" 1 "$tmp/own"
+(cd "$tmp/profiles" && "$prog" --profile press.icc) >"$tmp/press" || exit 1
+compare "$own" "<!-- press table -->" "<!-- end of press table -->" 1 "$tmp/press"
+(cd "$tmp/profiles" && "$prog" compare --profile press.icc) >"$tmp/press_compare" || exit 1
+compare "$own" "<!-- press compare -->" "<!-- end of press compare -->" 1 "$tmp/press_compare"
 # No other file may hold a copy of a table: a copy would go stale unchecked.
 for f in "$root/README.md" "$root"/docs/*.md; do
     case "$f" in "$colour" | "$own") continue ;; esac
-    if grep -q -e '^<!-- gamut-info ' -e '^<!-- own gamut table' "$f"; then
+    if grep -q -e '^<!-- gamut-info ' -e '^<!-- own gamut table' -e '^<!-- press ' "$f"; then
         echo "FAIL: $(basename "$f") holds a copy of a gamut-info table" >&2
         fail=1
     fi

@@ -82,7 +82,23 @@ expect_line() {
     fi
 }
 pr="$profiles"
-expect_line "${p}$pr/cmyk.icc: a CMYK profile; only RGB profiles can be shown" --profile "$pr/cmyk.icc"
+expect_line "${p}$pr/cmyk.icc: its colours have no range of lightness" --profile "$pr/cmyk.icc"
+expect_line "${p}$pr/only-to-inks.icc: a CMYK profile with no table from its inks to colours" \
+    --profile "$pr/only-to-inks.icc"
+expect_line "${p}$pr/five-colours.icc: a profile of 5 colours ('5CLR'); only RGB, CMYK and CMY profiles can be shown" \
+    --profile "$pr/five-colours.icc"
+expect_line "${p}--intent perceptual: must be relative or absolute" \
+    --intent perceptual --profile "$pr/press.icc"
+expect_line "${p}--ink-limit 401: must be above 100 and at most 400 (300 for CMY)" \
+    --ink-limit 401 --profile "$pr/press.icc"
+expect_line "${p}--ink-limit ink=3x: not [KEY=]PERCENT" --ink-limit ink=3x --profile "ink=$pr/press.icc"
+expect_line "${p}$pr/press-cmy.icc: an ink limit of 350 % for CMY profile; it must be above 100 % and at most 300 %" \
+    --ink-limit 350 --profile "$pr/press-cmy.icc"
+expect_line "${p}--ink-limit srgb-v2=300: srgb-v2 is an RGB profile, which has no inks" \
+    --profile "$pr/sRGB-v2.icc" --ink-limit srgb-v2=300
+expect_line "${p}--ink-limit 300: no CMYK or CMY profile to limit" --ink-limit 300
+expect_line "${p}--ink-limit other=300: no CMYK or CMY profile has the key other" \
+    --profile "$pr/press.icc" --ink-limit other=300
 expect_line "${p}$pr/truncated.icc: a truncated profile: 200 bytes of the 616 its header gives" \
     --json --profile "$pr/truncated.icc"
 expect_line "${p}$pr/black.icc: its solid has no volume" inside 1 1 1 --profile "$pr/black.icc"
@@ -97,7 +113,7 @@ expect_line "${p}--profile needs [KEY=]FILE" mesh 1 "$tmp/a.ply" --profile
 # The white outside the primaries' triangle: some of the solid's colours have X + Y + Z < 0.
 expect_line "${p}bad holds colours of X + Y + Z <= 0, which have no place in xyY" \
     mesh --space xyy bad "$tmp/a.ply" --primaries bad=0.7,0.3,0.6,0.39,0.65,0.25
-expect_line "${p}$pr/cmyk.icc: a CMYK profile; only RGB profiles can be shown" \
+expect_line "${p}$pr/cmyk.icc: its colours have no range of lightness" \
     mesh 6 "$tmp/a.ply" --profile "$pr/cmyk.icc"
 [ ! -e "$tmp/a.ply" ] || { echo "FAIL: a mesh written after a bad profile" >&2; fail=1; }
 
@@ -119,6 +135,12 @@ share = ink["volume_lab"] / optimal["volume_lab"]
 assert ink["outside_optimal"] < 1e-5, ink
 assert abs(ink["covers_optimal_lab"] - share) < 1e-3 * share, (ink["covers_optimal_lab"], share)
 PY
+# A press: its kind, intent and ink limit, the profile's own or given.
+"$prog" --json --profile "$pr/press.icc" --profile "cmy=$pr/press-cmy.icc" --ink-limit cmy=250 \
+    --intent absolute >"$tmp/out" 2>"$tmp/err" &&
+    grep -qF "{\"key\": \"press\", \"name\": \"Closed-form press, 300 % ink\", \"kind\": \"cmyk\", \"file\": \"$pr/press.icc\", \"intent\": \"absolute\", \"ink_limit\": 300, \"volume\": " "$tmp/out" &&
+    grep -qF "{\"key\": \"cmy\", \"name\": \"Closed-form CMY press, 250 % ink\", \"kind\": \"cmy\", \"file\": \"$pr/press-cmy.icc\", \"intent\": \"absolute\", \"ink_limit\": 250, \"volume\": " "$tmp/out" ||
+    { echo "FAIL: --json with presses: $(cat "$tmp/out" "$tmp/err")" >&2; fail=1; }
 "$prog" inside 0.3 0.3 0.3 "${own[@]}" >"$tmp/out" &&
     [ "$(cat "$tmp/out")" = $'# x y z optimal srgb p3-d65 adobe-rgb rec2020 srgb-v2 wide ink\n0.3 0.3 0.3 in in in in in in in in' ] ||
     { echo "FAIL: inside with own solids: $(cat "$tmp/out")" >&2; fail=1; }

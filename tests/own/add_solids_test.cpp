@@ -3,11 +3,11 @@
 #include "own/add_solids.h"
 
 #include "color/colorsetup.h"
+#include "color/refwhite.h"
+#include "color/solids.h"
 #include "own/pcs_frame.h"
 #include "own/primaries.h"
 #include "own/profile.h"
-#include "color/refwhite.h"
-#include "color/solids.h"
 #include "test_profiles.h"
 
 #include <gtest/gtest.h>
@@ -150,11 +150,10 @@ TEST_F(AddSolids, KeysAreSettledInOrderAgainstEveryKeyBefore)
 {
     const int before = solid_count();
     const std::string path = saved(testprofiles::matrix_v4_p3(), "Display.icc");
-    ASSERT_EQ(
-        add_solids({{OwnOption::profile, path}, {OwnOption::profile, path},
+    ASSERT_EQ(add_solids({{OwnOption::profile, path}, {OwnOption::profile, path},
                              {OwnOption::primaries, "display-3=0.64,0.33,0.3,0.6,0.15,0.06"},
                              {OwnOption::profile, path}},
-            white),
+                  white),
         "");
     ASSERT_EQ(solid_count(), before + 4);
     EXPECT_EQ(solid(before + 1).key, "display");
@@ -172,7 +171,7 @@ TEST_F(AddSolids, TheFirstBadInputIsNamedInOneLine)
         std::vector<OwnOption> options;
         std::string error;
     } cases[] = {
-        {{{OwnOption::profile, cmyk}}, cmyk + ": a CMYK profile; only RGB profiles can be shown"},
+        {{{OwnOption::profile, cmyk}}, cmyk + ": its colours have no range of lightness"},
         {{{OwnOption::profile, good}, {OwnOption::profile, "srgb=" + good}},
             "--profile srgb=" + good + ": the key 'srgb' is taken already"},
         {{{OwnOption::primaries, "optimal=0.64,0.33,0.3,0.6,0.15,0.06"}},
@@ -186,6 +185,63 @@ TEST_F(AddSolids, TheFirstBadInputIsNamedInOneLine)
         testing::internal::CaptureStderr();
         EXPECT_EQ(add_solids(c.options, white), c.error);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+}
+
+// The ink limit: the profile's own as Little-CMS detects it, all inks when it detects none, or
+// one given for all presses or for one by its key, the latest winning; the intent for all.
+TEST_F(AddSolids, APressTakesItsLimitAndTheIntent)
+{
+    testprofiles::Press detected, cmy;
+    detected.detected = 280;
+    cmy.inks = 3;
+    const std::string cmyk_path = saved(testprofiles::press_profile(detected), "press280.icc");
+    const std::string cmy_path = saved(testprofiles::press_profile(cmy), "press-cmy.icc");
+    const struct {
+        std::vector<OwnOption> options;
+        double cmyk_limit, cmy_limit;
+        bool absolute;
+    } cases[] = {
+        {{}, 280, 300, false},
+        {{{OwnOption::ink_limit, "320"}}, 320, 300, false}, // 320 is beyond CMY: refused below
+        {{{OwnOption::ink_limit, "250"}, {OwnOption::intent, "absolute"}}, 250, 250, true},
+        {{{OwnOption::ink_limit, "c=150"}, {OwnOption::ink_limit, "k=400"}}, 400, 150, false},
+        {{{OwnOption::ink_limit, "200"}, {OwnOption::ink_limit, "c=110.5"},
+             {OwnOption::intent, "absolute"}, {OwnOption::intent, "relative"}},
+            200, 110.5, false},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        // Keys of this round's own, as every key must be new.
+        const std::string k_key = "k" + std::to_string(++round),
+                          c_key = "c" + std::to_string(round);
+        std::vector<OwnOption> options = c.options;
+        for (OwnOption& o : options)
+            if (o.argument.rfind("k=", 0) == 0 || o.argument.rfind("c=", 0) == 0)
+                o.argument = (o.argument[0] == 'k' ? k_key : c_key) + o.argument.substr(1);
+        options.push_back({OwnOption::profile, k_key + "=" + cmyk_path});
+        options.push_back({OwnOption::profile, c_key + "=" + cmy_path});
+        const int before = solid_count();
+        const std::string error = add_solids(options, white);
+        if (c.cmyk_limit == 320) {
+            EXPECT_EQ(error,
+                cmy_path +
+                    ": an ink limit of 320 % for CMY profile; it must be above 100 % and "
+                    "at most 300 %");
+            continue;
+        }
+        ASSERT_EQ(error, "");
+        const Solid &k = solid(before + 1), &cm = solid(before + 2);
+        EXPECT_EQ(k.inks, 4);
+        EXPECT_EQ(cm.inks, 3);
+        EXPECT_EQ(k.ink_limit, c.cmyk_limit);
+        EXPECT_EQ(cm.ink_limit, c.cmy_limit);
+        EXPECT_EQ(k.absolute, c.absolute);
+        EXPECT_EQ(cm.absolute, c.absolute);
+        EXPECT_EQ(k.kind, SolidKind::sampled);
+        EXPECT_NE(k.name.find(", " + std::to_string(static_cast<int>(c.cmyk_limit)) + " % ink"),
+            std::string::npos)
+            << k.name;
     }
 }
 

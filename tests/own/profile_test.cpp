@@ -5,11 +5,11 @@
 #include "color/bradford.h"
 #include "color/colorsetup.h"
 #include "color/colorspace.h"
-#include "own/pcs_frame.h"
-#include "own/primaries.h"
 #include "color/refwhite.h"
 #include "color/solids.h"
 #include "color/spectra.h"
+#include "own/pcs_frame.h"
+#include "own/primaries.h"
 #include "test_profiles.h"
 
 #include <gtest/gtest.h>
@@ -295,6 +295,30 @@ Bytes with_table_grid_spoilt()
     return b;
 }
 
+// The absolute intent keeps a matrix profile a matrix, its rows scaled by the medium's white over
+// D50 as Little-CMS scales its colours; the relative one leaves the medium out.
+TEST(MatrixProfile, TheAbsoluteIntentScalesItsRowsByTheMediumsWhite)
+{
+    const double medium[3] = {0.85, 0.9, 0.7};
+    const Bytes bytes = testprofiles::matrix_v4_p3_on_medium(medium);
+    const Profile relative = read(bytes);
+    ProfileRequest request;
+    request.absolute = true;
+    Profile absolute;
+    ASSERT_EQ(read_profile(bytes.data(), bytes.size(), "medium.icc", absolute, request), "");
+    ASSERT_EQ(absolute.kind, ProfileKind::matrix);
+    const double d50[3] = {d50_white.x, d50_white.y, d50_white.z};
+    for (int r = 0; r < 3; r++)
+        for (int c = 0; c < 3; c++)
+            EXPECT_NEAR(absolute.matrix.m[r][c], relative.matrix.m[r][c] * medium[r] / d50[r], 1e-4)
+                << r << c;
+    // White, (1, 1, 1), comes out at the medium's white.
+    for (int r = 0; r < 3; r++)
+        EXPECT_NEAR(absolute.matrix.m[r][0] + absolute.matrix.m[r][1] + absolute.matrix.m[r][2],
+            medium[r], 2e-4)
+            << r;
+}
+
 TEST(BadProfile, OneLineNamesTheInputAndTheFault)
 {
     const Bytes srgb = testprofiles::matrix_v2_srgb();
@@ -310,9 +334,14 @@ TEST(BadProfile, OneLineNamesTheInputAndTheFault)
             "a corrupt profile: tag 'desc' lies beyond its end"},
         {with_red_colorant_spoilt(), "a corrupt profile: tag 'rXYZ' cannot be read"},
         {with_table_grid_spoilt(), "a corrupt profile: "},
-        {testprofiles::cmyk(), "a CMYK profile; only RGB profiles can be shown"},
-        {testprofiles::grey(), "a grey profile; only RGB profiles can be shown"},
-        {testprofiles::lab_colour_space(), "a Lab profile; only RGB profiles can be shown"},
+        {testprofiles::cmyk(), "its colours have no range of lightness"},
+        {testprofiles::cmyk_without_inks_to_colours(),
+            "a CMYK profile with no table from its inks to colours"},
+        {testprofiles::five_colours(),
+            "a profile of 5 colours ('5CLR'); only RGB, CMYK and CMY profiles can be shown"},
+        {testprofiles::grey(), "a grey profile; only RGB, CMYK and CMY profiles can be shown"},
+        {testprofiles::lab_colour_space(),
+            "a Lab profile; only RGB, CMYK and CMY profiles can be shown"},
         {testprofiles::abstract_lab(),
             "an abstract profile; only display, input, output and colour space profiles can be "
             "shown"},

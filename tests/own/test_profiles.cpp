@@ -178,6 +178,15 @@ Bytes matrix_v4_p3()
     return save(profile);
 }
 
+Bytes matrix_v4_p3_on_medium(const double white[3])
+{
+    cmsHPROFILE profile = rgb_profile(p3_xy, 2.4);
+    describe(profile, "P3-D65 on a medium");
+    const cmsCIEXYZ medium = {white[0], white[1], white[2]};
+    check(cmsWriteTag(profile, cmsSigMediaWhitePointTag, &medium), "write a white");
+    return save(profile);
+}
+
 Bytes matrix_half_curves()
 {
     cmsHPROFILE profile = rgb_profile(srgb_xy, 2.2);
@@ -393,5 +402,160 @@ Bytes device_link()
 }
 
 Bytes named_colour_class() { return save(relabelled(cmsSigNamedColorClass, cmsSigRgbData)); }
+
+} // namespace testprofiles
+
+namespace testprofiles {
+
+const double press_paper[3] = {0.83, 0.88, 0.70};
+// clang-format off
+const double press_density[4][3] = {
+    {0.70, 0.42, 0.28}, // cyan
+    {0.32, 0.78, 0.45}, // magenta
+    {0.07, 0.16, 0.88}, // yellow
+    {1.30, 1.30, 1.30}, // black
+};
+// clang-format on
+
+namespace {
+
+double black_amount(const Press& press, double k)
+{
+    return k <= press.black_turn ? k : 2 * press.black_turn - k;
+}
+
+double largest_density(const Press& press, int j)
+{
+    double sum = 0;
+    for (int i = 0; i < press.inks; i++) sum += press_density[i][j];
+    return sum;
+}
+
+int density_node(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
+{
+    const auto& press = *static_cast<const Press*>(cargo);
+    for (int j = 0; j < 3; j++) {
+        double density = 0;
+        for (int i = 0; i < press.inks; i++) density += press_density[i][j] * (in[i] / 65535.0);
+        out[j] =
+            static_cast<cmsUInt16Number>(std::lround(density / largest_density(press, j) * 65535));
+    }
+    return 1;
+}
+
+int limit_node(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
+{
+    const auto& press = *static_cast<const Press*>(cargo);
+    const double amount = in[1] == 0 ? press.detected / 100 / press.inks : 0;
+    for (int i = 0; i < press.inks; i++)
+        out[i] = static_cast<cmsUInt16Number>(std::lround(amount * 65535));
+    return 1;
+}
+
+} // namespace
+
+void press_xyz(const Press& press, const double* amount, bool absolute, double xyz[3])
+{
+    const double d50[3] = {0.9642, 1.0, 0.8249};
+    for (int j = 0; j < 3; j++) {
+        double density = 0;
+        for (int i = 0; i < press.inks; i++)
+            density += press_density[i][j] * (i == 3 ? black_amount(press, amount[i]) : amount[i]);
+        xyz[j] = (absolute ? press_paper[j] : d50[j]) * std::pow(10.0, -density);
+    }
+}
+
+Bytes press_profile(const Press& press)
+{
+    const cmsColorSpaceSignature space = press.inks == 4 ? cmsSigCmykData : cmsSigCmyData;
+    cmsHPROFILE profile =
+        placeholder(4.3, cmsSigOutputClass, space, cmsSigXYZData, press.description);
+    const cmsCIEXYZ paper = {press_paper[0], press_paper[1], press_paper[2]};
+    check(cmsWriteTag(profile, cmsSigMediaWhitePointTag, &paper), "write a white");
+
+    cmsToneCurve* input[4];
+    for (int i = 0; i < press.inks; i++) {
+        cmsUInt16Number node[17];
+        for (int n = 0; n < 17; n++) {
+            const double k = n / 16.0;
+            node[n] = static_cast<cmsUInt16Number>(
+                std::lround((i == 3 ? black_amount(press, k) : k) * 65535));
+        }
+        input[i] = cmsBuildTabulatedToneCurve16(nullptr, 17, node);
+    }
+    cmsToneCurve* output[3];
+    for (int j = 0; j < 3; j++) {
+        // Relative XYZ over the encoding's largest, of density s times the largest.
+        const double d50[3] = {0.9642, 1.0, 0.8249};
+        std::vector<cmsUInt16Number> node(4096);
+        for (std::size_t n = 0; n < node.size(); n++) {
+            const double s = n / 4095.0;
+            const double xyz = d50[j] * std::pow(10.0, -s * largest_density(press, j));
+            node[n] = static_cast<cmsUInt16Number>(std::lround(xyz / xyz_encoding_max * 65535));
+        }
+        output[j] = cmsBuildTabulatedToneCurve16(nullptr, 4096, node.data());
+    }
+    cmsPipeline* lut = cmsPipelineAlloc(nullptr, press.inks, 3);
+    cmsStage* clut = cmsStageAllocCLut16bit(nullptr, 2, press.inks, 3, nullptr);
+    // Little-CMS passes the cargo as a pointer to non-const; the nodes only read it.
+    void* cargo = const_cast<Press*>(&press);
+    check(cmsStageSampleCLut16bit(clut, density_node, cargo, 0), "fill a table");
+    cmsPipelineInsertStage(lut, cmsAT_END, cmsStageAllocToneCurves(nullptr, press.inks, input));
+    cmsPipelineInsertStage(lut, cmsAT_END, clut);
+    cmsPipelineInsertStage(lut, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, output));
+    check(cmsWriteTag(profile, cmsSigAToB0Tag, lut), "write a table");
+    cmsPipelineFree(lut);
+    for (int i = 0; i < press.inks; i++) cmsFreeToneCurve(input[i]);
+    for (auto* c : output) cmsFreeToneCurve(c);
+
+    if (press.detected > 0) {
+        cmsPipeline* back = cmsPipelineAlloc(nullptr, 3, press.inks);
+        cmsStage* limit = cmsStageAllocCLut16bit(nullptr, 2, 3, press.inks, nullptr);
+        check(cmsStageSampleCLut16bit(limit, limit_node, cargo, 0), "fill a table");
+        // Flat below Y = 1/8: Little-CMS detects the limit through the perceptual intent, whose
+        // black lies a little above Y = 0.
+        cmsUInt16Number node[17];
+        for (int n = 0; n < 17; n++)
+            node[n] =
+                static_cast<cmsUInt16Number>(n == 0 ? 0 : std::lround((n - 1) / 15.0 * 65535));
+        cmsToneCurve* identity = cmsBuildGamma(nullptr, 1.0);
+        cmsToneCurve* flat_black = cmsBuildTabulatedToneCurve16(nullptr, 17, node);
+        cmsToneCurve* in[3] = {identity, flat_black, identity};
+        cmsPipelineInsertStage(back, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, in));
+        cmsFreeToneCurve(identity);
+        cmsFreeToneCurve(flat_black);
+        cmsPipelineInsertStage(back, cmsAT_END, limit);
+        cmsPipelineInsertStage(back, cmsAT_END, curves(press.inks, 1.0));
+        check(cmsWriteTag(profile, cmsSigBToA0Tag, back), "write a table");
+        cmsPipelineFree(back);
+    }
+    return save(profile);
+}
+
+Bytes cmyk_without_inks_to_colours()
+{
+    cmsHPROFILE profile =
+        placeholder(4.3, cmsSigOutputClass, cmsSigCmykData, cmsSigLabData, "Only to inks");
+    cmsPipeline* lut = cmsPipelineAlloc(nullptr, 3, 4);
+    cmsPipelineInsertStage(lut, cmsAT_END, curves(3, 1.0));
+    cmsPipelineInsertStage(lut, cmsAT_END, cmsStageAllocCLut16bit(nullptr, 2, 3, 4, nullptr));
+    cmsPipelineInsertStage(lut, cmsAT_END, curves(4, 1.0));
+    check(cmsWriteTag(profile, cmsSigBToA0Tag, lut), "write a table");
+    cmsPipelineFree(lut);
+    return save(profile);
+}
+
+Bytes five_colours()
+{
+    cmsHPROFILE profile =
+        placeholder(4.3, cmsSigOutputClass, cmsSig5colorData, cmsSigLabData, "Five inks");
+    cmsPipeline* lut = cmsPipelineAlloc(nullptr, 5, 3);
+    cmsPipelineInsertStage(lut, cmsAT_END, curves(5, 1.0));
+    cmsPipelineInsertStage(lut, cmsAT_END, cmsStageAllocCLut16bit(nullptr, 2, 5, 3, nullptr));
+    cmsPipelineInsertStage(lut, cmsAT_END, curves(3, 1.0));
+    check(cmsWriteTag(profile, cmsSigAToB0Tag, lut), "write a table");
+    cmsPipelineFree(lut);
+    return save(profile);
+}
 
 } // namespace testprofiles

@@ -26,6 +26,9 @@ Bytes matrix_v2_srgb();
 // P3-D65's, as Little-CMS makes it for version 4.3: a D50 media white and a chromatic
 // adaptation tag (D65 to D50).
 Bytes matrix_v4_p3();
+// The same with a media white of the given XYZ (D50 connection space), as measured on a medium
+// darker and yellower than D50: the absolute intent scales X, Y and Z each by it over D50.
+Bytes matrix_v4_p3_on_medium(const double white[3]);
 
 // A table whose colours follow a linear map in PCS XYZ: an A2B0 table of 2 x 2 x 2 points in 16
 // bits (u1.15 XYZ), between curves that do nothing. m's entries and all sums of its columns must
@@ -65,6 +68,31 @@ Bytes matrix_far_outside();
 // PCS XYZ, rounded.
 extern const double table_matrix[3][3];
 
+// A press whose colours have a closed form: on a paper of XYZ press_paper (D50 connection space,
+// as measured), ink i multiplies X, Y and Z each by 10^(-press_density[i][j] amount), as inks that
+// multiply reflectances in three broad bands do; black (ink 3) darkens all three alike.
+extern const double press_paper[3];
+extern const double press_density[4][3];
+
+struct Press {
+    int inks = 4;          // 4: CMYK; 3: CMY, the first three inks
+    double black_turn = 1; // black's amount turns back beyond this: it acts as 2 turn - amount
+    double detected = 0;   // the largest sum of inks (percent) of its table from colours to
+                           // inks, which Little-CMS detects; 0: no such table
+    const char* description = "Closed-form press";
+};
+
+// The press's XYZ of amounts (each 0..1), in the connection space: as measured (absolute), or
+// with the paper carried onto D50 (relative, X, Y and Z each scaled).
+void press_xyz(const Press& press, const double* amount, bool absolute, double xyz[3]);
+
+// Its output profile, version 4.3, PCS XYZ, media white press_paper. The A2B0 table holds the
+// closed form to its 16-bit rounding: input curves that do nothing (black's turns back), a table
+// of 2 points per ink of each channel's density over its largest (linear in the amounts, so
+// that interpolation is exact), and output curves of 4096 points from density to XYZ. With
+// detected > 0 a B2A0 table gives every ink detected / inks percent up to Y = 1/8, none at Y = 2.
+Bytes press_profile(const Press& press);
+
 // Profiles that hold no RGB colours.
 Bytes cmyk();
 Bytes grey();
@@ -72,5 +100,9 @@ Bytes lab_colour_space();
 Bytes abstract_lab();
 Bytes device_link();
 Bytes named_colour_class();
+// A CMYK output profile with only a table from colours to inks.
+Bytes cmyk_without_inks_to_colours();
+// An output profile of five colours ('5CLR').
+Bytes five_colours();
 
 } // namespace testprofiles

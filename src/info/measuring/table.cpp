@@ -38,13 +38,17 @@ Report measure_report()
         s.key = solid(n).key;
         s.name = solid(n).name;
         if (solid(n).origin == SolidOrigin::profile) {
-            s.origin = "profile";
-            s.file = solid(n).file;
+            const Solid& own = solid(n);
+            s.origin = own.inks == 4 ? "cmyk" : own.inks == 3 ? "cmy" : "profile";
+            s.file = own.file;
+            if (own.inks > 0 || own.absolute) s.intent = own.absolute ? "absolute" : "relative";
+            s.ink_limit = own.ink_limit;
         } else if (solid(n).origin == SolidOrigin::primaries) {
             s.origin = "primaries";
         }
         s.has_corners = measure::has_corners(n);
-        if (s.has_corners) {
+        // A press's solid has no corners of its own: its surface only borrows the cube's grid.
+        if (s.has_corners && solid(n).inks == 0) {
             for (int c = measure::red; c <= measure::yellow; ++c) {
                 const auto corner = static_cast<measure::Corner>(c);
                 const measure::Point p = measure::corner(n, corner);

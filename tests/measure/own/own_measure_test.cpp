@@ -4,13 +4,13 @@
 
 #include "color/colorsetup.h"
 #include "color/colorspace.h"
-#include "own/pcs_frame.h"
-#include "own/sampled.h"
 #include "color/refwhite.h"
 #include "color/solids.h"
 #include "measure/gamutrings.h"
 #include "measure/labtable.h"
 #include "measure/measure.h"
+#include "own/pcs_frame.h"
+#include "own/sampled.h"
 #include "own_table.h"
 #include "sliced_surface_shares.h"
 #include "test_profiles.h"
@@ -109,12 +109,29 @@ public:
         using own::OwnOption;
         using namespace testprofiles;
         owntable::add_solids({{OwnOption::profile,
-                             "sq=" +
-                                 owntable::write_profile(
-                                     dir, "own_squared.icc", table_squared(table_matrix))},
+                                  "sq=" +
+                                      owntable::write_profile(
+                                          dir, "own_squared.icc", table_squared(table_matrix))},
             {OwnOption::profile, "lab=" + owntable::write_profile(dir, "own_lab.icc", table_lab())},
             {OwnOption::profile,
-                "lin=" + owntable::write_profile(dir, "own_linear.icc", table_linear(table_matrix))}});
+                "lin=" +
+                    owntable::write_profile(dir, "own_linear.icc", table_linear(table_matrix))}});
+        // Presses of closed form (press_test.cpp), as the options bring them in.
+        Press cmyk_press, cmy_press, turning;
+        cmyk_press.detected = 300;
+        cmy_press.inks = 3;
+        turning.black_turn = 0.625;
+        const std::string press =
+            owntable::write_profile(dir, "own_press.icc", press_profile(cmyk_press));
+        owntable::add_solids({{OwnOption::profile, "press=" + press},
+            {OwnOption::profile, "press-250=" + press}, {OwnOption::ink_limit, "press-250=250"},
+            {OwnOption::profile,
+                "cmy=" + owntable::write_profile(dir, "own_cmy.icc", press_profile(cmy_press))},
+            {OwnOption::profile,
+                "turning=" +
+                    owntable::write_profile(dir, "own_turning.icc", press_profile(turning))}});
+        owntable::add_solids(
+            {{OwnOption::intent, "absolute"}, {OwnOption::profile, "press-absolute=" + press}});
         squared = find_solid("sq");
         lab = find_solid("lab");
         linear = find_solid("lin");
