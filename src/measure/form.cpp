@@ -1,5 +1,6 @@
 #include "measure/form.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -22,9 +23,16 @@ Form build(const Solid& s)
 {
     switch (s.kind) {
     case SolidKind::rgb: {
-        Box b{s.matrices.to_xyz(), {}, 0};
+        Box b{s.matrices.to_xyz(), {}, 0, {}};
         invert(b.m, b.inv);
         b.det = determinant(b.m);
+        // Component r of the RGB of a colour at distance d from face r's plane is d times the
+        // length of the inverse's row r.
+        for (int r = 0; r < 3; r++) {
+            const double* row = b.inv.m[r];
+            b.slack[r] =
+                surface_slack * std::sqrt(row[0] * row[0] + row[1] * row[1] + row[2] * row[2]);
+        }
         return b;
     }
     case SolidKind::optimal: return Optimal{};

@@ -20,7 +20,13 @@ struct Box {
     Matrix3 m;
     Matrix3 inv;
     double det;
+    // How far past 0 and 1 each RGB component of a colour may lie that is within surface_slack of
+    // the face's plane: the inverse's rounding puts the cube's own corners 1e-16 outside.
+    double slack[3];
 };
+
+// A colour this near a solid's surface, in XYZ, counts as inside.
+constexpr double surface_slack = 1e-9;
 
 // The optimal solid: its slices (measure/slices.h), built by prepare(), for the inside tests,
 // distances and mesh; the zonotope of the 0.5 nm samples (measure/labtable.h) for its volumes.
@@ -37,7 +43,7 @@ using Form = std::variant<Box, Optimal, Sampled>;
 // Solid model's form; after prepare_forms().
 const Form& form(int model);
 
-// Inside or on the parallelepiped.
+// Inside or on the parallelepiped, or within surface_slack of a face's plane.
 bool insidebox(const Box& b, Point p);
 // The coloured corner of the cube's image.
 Point boxcorner(const Box& b, Corner c);

@@ -33,7 +33,7 @@ bool insidebox(const Box& b, Point p)
     const auto& inv = b.inv.m;
     for (int r = 0; r < 3; r++) {
         const double v = (inv[r][0] * p.x + inv[r][1] * p.y) + inv[r][2] * p.z;
-        if (!(v >= 0 && v <= 1)) return false;
+        if (!(v >= -b.slack[r] && v <= 1 + b.slack[r])) return false;
     }
     return true;
 }

@@ -169,7 +169,7 @@ TEST(OwnMeasure, ASurfaceSamplingAMatrixHasItsRgbSolidsFigures)
 
 // Random colours around the solid and colours just off its faces, edges and corners: the
 // surface's winding number answers as the RGB solid's planes do, for every colour farther than
-// 1e-9 from them (in RGB).
+// 1e-8 from them (in RGB), beyond the RGB solid's 1e-9 in XYZ that counts as on its faces.
 TEST(OwnMeasure, ASurfaceSamplingAMatrixHasItsInsideTest)
 {
     std::mt19937_64 random(19);
@@ -187,7 +187,7 @@ TEST(OwnMeasure, ASurfaceSamplingAMatrixHasItsInsideTest)
         }
         double margin = HUGE_VAL;
         for (double v : rgb) margin = std::min({margin, std::abs(v), std::abs(1 - v)});
-        if (margin < 1e-9) continue;
+        if (margin < 1e-8) continue;
         const Point p = {(p3m[0][0] * rgb[0] + p3m[0][1] * rgb[1]) + p3m[0][2] * rgb[2],
             (p3m[1][0] * rgb[0] + p3m[1][1] * rgb[1]) + p3m[1][2] * rgb[2],
             (p3m[2][0] * rgb[0] + p3m[2][1] * rgb[1]) + p3m[2][2] * rgb[2]};
