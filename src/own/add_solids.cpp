@@ -68,15 +68,17 @@ std::string read_ink_limit(const std::string& value, Reading& reading)
     return "";
 }
 
+bool limits(const Reading::Limit& l, const std::string& key)
+{
+    return l.key.empty() || l.key == key;
+}
+
 // The limit asked for the profile of key (percent), 0 when none; the latest option wins.
-double asked_limit(Reading& reading, const std::string& key)
+double asked_limit(const Reading& reading, const std::string& key)
 {
     double percent = 0;
-    for (Reading::Limit& l : reading.limits)
-        if (l.key.empty() || l.key == key) {
-            percent = l.percent;
-            l.used = true;
-        }
+    for (const Reading::Limit& l : reading.limits)
+        if (limits(l, key)) percent = l.percent;
     return percent;
 }
 
@@ -94,16 +96,15 @@ std::string add_profile(const std::string& argument, const Xyz& white, Reading& 
     Profile profile;
     ProfileRequest request;
     request.absolute = reading.absolute;
-    // Marked as used only once the profile is known to have inks.
-    const std::vector<Reading::Limit> before = reading.limits;
     request.ink_limit = asked_limit(reading, option.key);
     if (auto why = read_profile(option.file, profile, request); !why.empty()) return why;
-    if (profile.inks == 0) {
-        for (std::size_t i = 0; i < before.size(); i++)
-            if (!before[i].key.empty() && before[i].key == option.key)
-                return "--ink-limit " + before[i].argument + ": " + option.key +
-                    " is an RGB profile, which has no inks";
-        reading.limits = before;
+    for (Reading::Limit& l : reading.limits) {
+        if (!limits(l, option.key)) continue;
+        if (profile.inks > 0)
+            l.used = true;
+        else if (!l.key.empty())
+            return "--ink-limit " + l.argument + ": " + option.key +
+                " is an RGB profile, which has no inks";
     }
 
     const Matrix3 to_frame = pcs_to_frame(white);
